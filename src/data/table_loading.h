@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "data/table_error.h"
+
+namespace duskrun {
+
+struct MasterTables;
+
+/// Fills empty tables from the files of a folder such as `content/tables`. Throws a TableError that names the file.
+void LoadTables(MasterTables& tables, const std::filesystem::path& folder);
+
+/// Replaces the rows of one sheet with those of its CSV text. Icons stay with their ids, and whoever holds an old row
+/// keeps it. A text that does not convert, or an unknown sheet, throws a TableError and changes nothing.
+void ApplySheet(MasterTables& tables, std::string_view sheetName, std::string_view text);
+
+/// Every sheet's name, in the order they are imported.
+std::vector<std::string_view> SheetNames();
+
+}  // namespace duskrun
