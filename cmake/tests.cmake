@@ -1,0 +1,22 @@
+include(GoogleTest)
+
+duskrun_sources(support_sources tests/support)
+add_library(test_support STATIC ${support_sources})
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC drive GTest::gmock GTest::gtest nlohmann_json::nlohmann_json Boost::headers)
+target_precompile_headers(test_support PRIVATE ${common_headers} <gtest/gtest.h> <gmock/gmock.h>)
+
+# Each folder of tests/ is one program.
+file(GLOB test_folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
+list(REMOVE_ITEM test_folders support)
+foreach(folder IN LISTS test_folders)
+  duskrun_sources(sources tests/${folder})
+  add_executable(test_${folder} ${sources})
+  target_link_libraries(test_${folder} PRIVATE test_support GTest::gtest_main)
+  target_precompile_headers(test_${folder} REUSE_FROM test_support)
+  if(TARGET sounds)
+    add_dependencies(test_${folder} sounds)
+  endif()
+  gtest_discover_tests(test_${folder} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       NO_PRETTY_VALUES PROPERTIES TIMEOUT 1200)
+endforeach()

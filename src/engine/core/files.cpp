@@ -1,0 +1,70 @@
+#include "engine/core/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <system_error>
+
+namespace duskrun {
+namespace {
+
+class OpenFile {
+public:
+    OpenFile(std::filesystem::path path, int flags)
+        : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+        if (descriptor_ < 0) Fail("cannot open ");
+    }
+    ~OpenFile() { close(descriptor_); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::string ReadAll() const {
+        std::string bytes;
+        std::array<char, 1 << 16> chunk;
+        while (const ssize_t count = read(descriptor_, chunk.data(), chunk.size())) {
+            if (count > 0) bytes.append(chunk.data(), static_cast<size_t>(count));
+            if (count < 0 && errno != EINTR) Fail("cannot read ");
+        }
+        return bytes;
+    }
+
+    void WriteAndFlush(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = write(descriptor_, bytes.data(), bytes.size());
+            if (count > 0) bytes.remove_prefix(static_cast<size_t>(count));
+            if (count < 0 && errno != EINTR) Fail("cannot write ");
+        }
+        if (!Flush()) Fail("cannot flush ");
+    }
+
+    bool Flush() const { return fsync(descriptor_) == 0; }
+
+private:
+    [[noreturn]] void Fail(const char* what) const {
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(), what + path_.string());
+    }
+
+    std::filesystem::path path_;
+    int descriptor_;
+};
+
+}  // namespace
+
+std::string ReadFile(const std::filesystem::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    const OpenFile folder(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    try {
+        OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAndFlush(bytes);
+        std::filesystem::rename(temporary, path);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    folder.Flush();  // makes the rename last; not every file system can, and the new file is whole either way
+}
+
+}  // namespace duskrun

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace duskrun {
+
+/// The whole file. Throws `std::system_error`, naming the path.
+std::string ReadFile(const std::filesystem::path& path);
+
+/// Replaces the file so that a crash or a power cut at any moment leaves either the old bytes or the new.
+/// Throws `std::system_error`, naming the path; the old file is then untouched.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace duskrun
