@@ -13,6 +13,8 @@ set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
 # Without contraction a float formula gives the same result on every processor, so a seed gives the same run.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers
                     "SHELL:-Xclang -fno-pch-timestamp")
+# The standard library's own stable sort uses a function that it marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 find_program(CCACHE ccache)

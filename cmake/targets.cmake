@@ -1,6 +1,6 @@
 # What every target is compiled with, and the one precompiled header that they share.
 set(common_headers <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set>
-    <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/vec2.hpp> <glm/common.hpp>
+    <span> <string> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/vec2.hpp> <glm/common.hpp>
     <glm/geometric.hpp>)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 add_library(common STATIC ${PROJECT_BINARY_DIR}/empty.cpp)
