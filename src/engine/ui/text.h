@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/font.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text/rich_text.h"
+#include "engine/ui/text/text_layout.h"
+
+namespace duskrun {
+
+/// How a text is set in its rectangle.
+struct TextStyle {
+    float size = 40;
+    /// Above 0: the text shrinks, down to this size, until it fits its rectangle.
+    float minSize = 0;
+    Anchor align = Anchor::Center;
+    FontWeight weight = FontWeight::Bold;
+    /// The outline's width; 0 for none.
+    float outline = 0;
+    Color outlineColor = Color::Hex(0x140D26);
+    /// From one line to the next, in font sizes.
+    float lineSpacing = 1.3f;
+    bool wrap = true;
+    /// Whether tags are read; see `ParseRichText`.
+    bool rich = true;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// A text in the UI: either a string, or a term that it shows in the current language. It is laid out again only when
+/// its content, style or rectangle has changed. The pointer passes through it unless `blocksPointer` is set.
+class Text : public Graphic {
+public:
+    TextStyle style;
+
+    explicit Text(const TextStyle& textStyle = {}) : style(textStyle) { blocksPointer = false; }
+
+    /// Shows this string, and no longer a term.
+    Text& SetText(std::string text);
+    Text& SetTerm(std::string term);
+    /// What it shows, tags included.
+    const std::string& GetText() const;
+    /// Empty unless it shows a term.
+    const std::string& Term() const { return term_; }
+
+    /// The size that the lines take up in the rectangle as it is now.
+    Vec2 ContentSize() { return CurrentLayout().size; }
+    /// The size of the text if it neither wrapped nor shrank.
+    Vec2 NaturalSize();
+    /// The height of the text when it is wrapped to the rectangle's width without shrinking.
+    float PreferredHeight();
+    /// The font size after shrinking.
+    float FittedFontSize() { return CurrentLayout().fontSize; }
+    /// Whether it sticks out of its rectangle, or had to split a word, even after shrinking.
+    bool Overflows() { return !CurrentLayout().FitsIn(Box().Size()); }
+
+    /// Sets the pictures that `<sprite=N>` stands for, in every text.
+    static void SetInlineSprites(std::vector<Sprite> sprites);
+
+    void Draw(DrawList& list, float opacity) override;
+
+private:
+    void Measure();
+    const TextLayout& CurrentLayout();
+    /// Calls `visit(character, pen, fontSize, advance)` for each character that is shown, with the pen on the baseline.
+    template <class Visit>
+    void ForEachPlaced(Visit visit);
+
+    std::string text_;
+    std::string term_;
+
+    bool measured_ = false;
+    TextStyle measuredStyle_;
+    unsigned measuredRevision_ = 0;
+    std::vector<RichChar> chars_;
+    std::vector<MeasuredChar> measures_;
+
+    std::optional<Vec2> layoutBox_;
+    TextLayout layout_;
+};
+
+}  // namespace duskrun
