@@ -1,0 +1,97 @@
+#include "persistence/store/save_file.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+#include "persistence/store/save_cipher.h"
+#include "persistence/store/save_error.h"
+
+namespace duskrun {
+namespace {
+
+constexpr const char* kBackupSuffix = ".bac";
+
+/// A file that cannot even be examined counts as present, so that it is never taken for a free name.
+bool IsPresent(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
+SaveFile::SaveFile(std::filesystem::path filePath, SaveFileSettings fileSettings)
+    : path_(std::move(filePath)), settings_(std::move(fileSettings)) {}
+
+bool SaveFile::Exists() const { return IsPresent(path_); }
+
+bool SaveFile::HasKey(const std::string& key) { return Content().contains(key); }
+
+std::string SaveFile::Read(const std::string& key) {
+    if (!HasKey(key)) throw SaveError(fmt::format("{} holds no {}", path_.string(), key));
+    return Content().at(key);
+}
+
+void SaveFile::Write(const std::string& key, std::string value) {
+    Content()[key] = std::move(value);
+    Flush();
+}
+
+void SaveFile::DeleteKey(const std::string& key) {
+    if (Content().erase(key) > 0) Flush();
+}
+
+void SaveFile::Delete() {
+    std::error_code error;
+    std::filesystem::remove(path_, error);
+    if (error) throw SaveError(fmt::format("cannot delete {}: {}", path_.string(), error.message()));
+    entries_.reset();
+}
+
+SaveFile SaveFile::Backup() const { return SaveFile(path_.string() + kBackupSuffix, settings_); }
+
+void SaveFile::CreateBackup() const { WriteFileAtomically(Backup().path_, ReadFile(path_)); }
+
+bool SaveFile::RestoreBackup() {
+    SaveFile backup = Backup();
+    if (!backup.Exists()) return false;
+    entries_ = backup.Content();
+    Flush();
+    return true;
+}
+
+std::filesystem::path SaveFile::SetAside() {
+    std::filesystem::path aside;
+    int number = 1;
+    do {
+        aside = fmt::format("{}.unreadable-{}", path_.string(), number++);
+    } while (std::filesystem::exists(aside));
+
+    std::error_code error;
+    std::filesystem::rename(path_, aside, error);
+    if (error) throw SaveError(fmt::format("cannot set {} aside: {}", path_.string(), error.message()));
+    entries_.reset();
+    return aside;
+}
+
+SaveFile::Entries& SaveFile::Content() {
+    if (!entries_) entries_ = Exists() ? Decode(ReadFile(path_)) : Entries{};
+    return *entries_;
+}
+
+SaveFile::Entries SaveFile::Decode(const std::string& bytes) const {
+    try {
+        return nlohmann::json::parse(settings_.password ? DecryptSave(bytes, *settings_.password) : bytes)
+            .get<Entries>();
+    } catch (const std::exception& error) {
+        throw SaveError(fmt::format("cannot read {}: {}", path_.string(), error.what()));
+    }
+}
+
+void SaveFile::Flush() {
+    const std::string plain = nlohmann::json(*entries_).dump();
+    WriteFileAtomically(path_, settings_.password ? EncryptSave(plain, *settings_.password) : plain);
+}
+
+}  // namespace duskrun

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace duskrun {
+
+/// How a save file is stored: encrypted when there is a password, plain when there is none.
+struct SaveFileSettings {
+    std::optional<std::string> password;
+};
+
+/// A file of texts under keys, with a backup copy beside it. The file is read once, whole or not at all, and
+/// rewritten whole on every change. A file that cannot be read is never written over: set it aside first.
+/// Every failure is a `std::runtime_error` that names the file.
+class SaveFile {
+public:
+    SaveFile(std::filesystem::path filePath, SaveFileSettings fileSettings);
+
+    const std::filesystem::path& Path() const { return path_; }
+    bool Exists() const;
+    bool HasKey(const std::string& key);
+    std::string Read(const std::string& key);
+
+    /// When the disk refuses, the file stays as it was and the change goes out with the next write.
+    void Write(const std::string& key, std::string value);
+    void DeleteKey(const std::string& key);
+    void Delete();
+
+    /// The backup, as a file of its own.
+    SaveFile Backup() const;
+    /// Copies the file over its backup.
+    void CreateBackup() const;
+    /// Puts the backup's content in place of the file's. Answers whether there was a backup.
+    bool RestoreBackup();
+
+    /// Renames the file to a free name ending in ".unreadable-N", and answers that name.
+    std::filesystem::path SetAside();
+
+private:
+    using Entries = std::map<std::string, std::string>;
+
+    Entries& Content();
+    Entries Decode(const std::string& bytes) const;
+    void Flush();
+
+    std::filesystem::path path_;
+    SaveFileSettings settings_;
+    std::optional<Entries> entries_;
+};
+
+}  // namespace duskrun

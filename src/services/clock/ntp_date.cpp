@@ -1,0 +1,112 @@
+#include "services/clock/ntp_date.h"
+
+#include <cmath>
+
+#include "engine/core/clock.h"
+#include "engine/platform/input.h"
+#include "engine/scene/node.h"
+#include "persistence/stored_dates.h"
+#include "services/clock/local_time_server.h"
+#include "services/clock/sntp_query.h"
+
+namespace duskrun {
+namespace {
+
+const DateTime kSntpEpoch = DateTime::From(1900, 1, 1);
+const DateTime kEarliestRealDate = DateTime::From(2020, 1, 1);
+
+constexpr std::chrono::seconds kLoopbackPatience{10};
+constexpr double kLocalDriftLimitSeconds = 2;
+constexpr double kFirstLogDelaySeconds = 5;
+constexpr double kLogPeriodSeconds = 30;
+
+}  // namespace
+
+NtpDate::NtpDate() = default;
+
+NtpDate::~NtpDate() = default;
+
+DateTime NtpDate::GetNowTime() const {
+    const double passed = Clock::Current().RealSeconds() - rcvAppDate_;
+    return ntpDate_ + TimeSpan{std::llround(passed * TimeSpan::kTicksPerSecond)};
+}
+
+bool NtpDate::IsConnectNetwork() const { return GetNowTime() >= kEarliestRealDate; }
+
+void NtpDate::OnSingletonAwake() { rcvAppDate_ = Clock::Current().RealSeconds(); }
+
+void NtpDate::OnStart() {
+    GetNode().KeepAcrossScenes();
+    SyncDate();
+    LogTimeNowAndThen();
+}
+
+void NtpDate::OnUpdate() {
+    if (HasLocalClockMoved()) SyncDate();
+    TakeFinishedQueries();
+    if (Input::WasPressed(Key::Space)) Log("{}", ToDateText(GetNowTime()));
+}
+
+void NtpDate::OnSingletonDestroy() { queries_.clear(); }
+
+void NtpDate::SyncDate() {
+    try {
+        if (timeServer == kLocalServer) {
+            AskLocalServer();
+        } else {
+            queries_.push_back(std::make_unique<SntpQuery>(TimeServerAddress::Parse(timeServer)));
+        }
+        Log("Thread is started.");
+    } catch (const std::exception& error) {
+        Fail(error);
+    }
+}
+
+/// The exchange over loopback takes well under a millisecond. Seeing it through within the frame means that the time
+/// is known at the same frame of every run, however fast frames are stepped.
+void NtpDate::AskLocalServer() {
+    if (!localServer_) localServer_ = std::make_unique<LocalTimeServer>();
+    const auto& query = queries_.emplace_back(std::make_unique<SntpQuery>(localServer_->Address()));
+    const SntpTime now((Clock::Current().UtcNow() - kSntpEpoch).ticks);
+    if (localServer_->AnswerOne(now, kLoopbackPatience)) query->IsFinished(kLoopbackPatience);
+    TakeFinishedQueries();
+}
+
+/// The local server's time can be set under our feet, which no real server's is.
+bool NtpDate::HasLocalClockMoved() const {
+    if (!localServer_ || !queries_.empty() || !IsConnectNetwork()) return false;
+    return std::abs((Clock::Current().Now() - GetNowTime()).TotalSeconds()) > kLocalDriftLimitSeconds;
+}
+
+void NtpDate::TakeFinishedQueries() {
+    for (auto& query : queries_) {
+        if (!query->IsFinished()) continue;
+        try {
+            SetClock(kSntpEpoch + TimeSpan{query->TakeAnswer().count()});
+        } catch (const std::exception& error) {
+            Fail(error);
+        }
+        query.reset();
+    }
+    std::erase(queries_, nullptr);
+}
+
+void NtpDate::SetClock(DateTime utc) {
+    ntpDate_ = Clock::Current().ToLocal(utc);
+    rcvAppDate_ = Clock::Current().RealSeconds();
+}
+
+void NtpDate::Fail(const std::exception& error) {
+    LogError("The time server {} gave no time: {}", timeServer, error.what());
+    if (!IsConnectNetwork()) SetClock(kSntpEpoch);
+}
+
+Task<> NtpDate::LogTimeNowAndThen() {
+    co_await DelaySeconds(kFirstLogDelaySeconds);
+    while (IsAlive()) {
+        co_await DelaySeconds(kLogPeriodSeconds);
+        Log("Receive date : {}", ToDateText(GetNowTime()));
+    }
+}
+
+}  // namespace duskrun
