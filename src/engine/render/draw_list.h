@@ -89,6 +89,8 @@ private:
     /// Adds the indices of `vertexCount` coming vertices to the last batch, or to a new one if the state differs.
     void Extend(int page, int vertexCount, std::span<const int> indices);
     Vec2 ToDevice(Vec2 local) const;
+    /// How many pixels a local unit covers along each local axis.
+    Vec2 PixelsPerUnit() const;
 
     Vec2 pixelSize_{};
     Color background_{0, 0, 0, 1};

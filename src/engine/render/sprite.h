@@ -7,6 +7,7 @@
 
 namespace duskrun {
 
+struct Bitmap;
 struct SpriteAsset;
 
 /// How many pixels of a picture make one world unit. In the UI a pixel is a unit.
@@ -44,6 +45,9 @@ public:
 
     /// The rectangle of the given size that has the pivot at the origin.
     Rect AroundPivot(Vec2 size) const { return Rect{-Pivot() * size, (Vec2(1.0f) - Pivot()) * size}; }
+
+    /// The picture in memory, at `scale` pixels for each of its own.
+    Bitmap Rasterise(float scale) const;
 
 private:
     friend class DrawList;

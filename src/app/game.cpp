@@ -1,0 +1,64 @@
+#include "app/game.h"
+
+#include <fmt/ranges.h>
+#include <unistd.h>
+
+#include "app/scenes.h"
+#include "engine/core/paths.h"
+#include "engine/scene/world.h"
+
+namespace duskrun {
+namespace {
+
+namespace fs = std::filesystem;
+
+void UseContentFolder(const fs::path& chosen) {
+    const fs::path folder = chosen.empty() ? Paths::Content() : chosen;
+    std::error_code meansNo;
+    if (!fs::is_directory(folder / "tables", meansNo) || !fs::is_directory(folder / "art", meansNo)) {
+        throw std::runtime_error(
+            fmt::format("The game's content is not in {}; name its folder with --content-dir.", folder.string()));
+    }
+    Paths::SetContent(folder);
+}
+
+void UseDataFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error = {errno, std::generic_category()};
+    if (error) {
+        throw std::runtime_error(fmt::format("Cannot write to the data folder {} ({}); name another with --data-dir.",
+                                             folder.string(), error.message()));
+    }
+    Paths::SetData(folder);
+}
+
+Settings WithFoldersInUse(Settings settings) {
+    UseContentFolder(settings.contentDir);
+    UseDataFolder(settings.dataDir);
+    return settings;
+}
+
+}  // namespace
+
+Game::Game(Settings settings, Clock& clock, Display display)
+    : settings_(WithFoldersInUse(std::move(settings))),
+      engine_({.title = "Duskrun",
+               .width = settings_.size.width,
+               .height = settings_.size.height,
+               .headless = display == Display::Headless},
+              clock) {
+    RegisterGame(settings_);
+}
+
+void Game::Start() {
+    World& world = World::Current();
+    const std::string scene = settings_.scene.empty() ? kFirstScene : settings_.scene;
+    if (!world.HasScene(scene)) {
+        throw std::invalid_argument(
+            fmt::format("There is no scene \"{}\"; choose one of: {}.", scene, fmt::join(world.SceneNames(), ", ")));
+    }
+    world.LoadSceneNow(scene);
+}
+
+}  // namespace duskrun

@@ -1,0 +1,93 @@
+#include "app/settings.h"
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace duskrun {
+namespace {
+
+constexpr int kSmallestSide = 90;
+constexpr int kLargestSide = 8192;
+
+std::optional<int> ParseSide(std::string_view text) {
+    int side = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+    const bool valid = error == std::errc() && end == text.data() + text.size();
+    return valid && side >= kSmallestSide && side <= kLargestSide ? std::optional(side) : std::nullopt;
+}
+
+std::filesystem::path UserDataDir() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "duskrun";
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local/share/duskrun";
+    }
+    throw std::invalid_argument("There is no home folder to keep the save in; name a folder with --data-dir.");
+}
+
+void AddOptions(CLI::App& app, Settings& settings) {
+    app.set_config("--settings", "", "A file of name=value lines that holds any of these options")->type_name("FILE");
+    app.allow_config_extras(CLI::config_extras_mode::error);
+
+    app.add_option("--data-dir", settings.dataDir, "Where the save is kept (default: your data folder)")
+        ->type_name("DIR");
+    app.add_option("--content-dir", settings.contentDir, "Where the tables, texts and art are")->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { settings.size = WindowSize::Parse(text); },
+           "The size of the window (default: 540x960)")
+        ->type_name("WxH");
+    app.add_option("--time-server", settings.timeServer, "The SNTP server to ask for the time (default: local)")
+        ->type_name("HOST[:PORT]|local");
+    app.add_option("--scene", settings.scene, "Start in this scene")->type_name("NAME");
+    app.add_flag("--dev", settings.dev, "Turn the developer tools on");
+
+    app.add_option("--save-password", settings.savePassword,
+                   "Encrypts the save; put it in the settings file, where other users cannot see it");
+    app.add_option("--interstitial-ad-id", settings.interstitialAdId, "The ad unit of interstitial ads");
+    app.add_option("--reward-ad-id", settings.rewardAdId, "The ad unit of rewarded ads");
+    app.add_option("--banner-ad-id", settings.bannerAdId, "The ad unit of banners");
+    app.add_option("--attribution-key", settings.attributionKey, "The app's key at the attribution service");
+    app.add_option("--terms-url", settings.termsUrl, "The page of the terms of use")->type_name("URL");
+    app.add_option("--privacy-url", settings.privacyUrl, "The page of the privacy policy")->type_name("URL");
+    app.add_option("--sheet-address", settings.sheetAddress, "The service that table sheets are fetched from")
+        ->type_name("URL");
+}
+
+}  // namespace
+
+WindowSize WindowSize::Parse(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross != std::string_view::npos) {
+        const auto width = ParseSide(text.substr(0, cross));
+        const auto height = ParseSide(text.substr(cross + 1));
+        if (width && height) return {*width, *height};
+    }
+    throw std::invalid_argument(fmt::format("\"{}\" is not a size; write it like 540x960, with sides from {} to {}.",
+                                            text, kSmallestSide, kLargestSide));
+}
+
+std::optional<Settings> Settings::FromArguments(std::span<const char* const> arguments) {
+    Settings settings;
+    CLI::App app("Duskrun: run through the last light of day.", "duskrun");
+    AddOptions(app, settings);
+    try {
+        app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));  // CLI11 reads from the back
+    } catch (const CLI::CallForHelp&) {
+        fmt::print("{}", app.help());
+        return std::nullopt;
+    } catch (const CLI::ExtrasError&) {
+        // Only the name: what follows a mistyped option may be the password.
+        const std::string first = app.remaining().front();
+        throw std::invalid_argument(
+            fmt::format("Unknown option {}; see duskrun --help.", first.substr(0, first.find('='))));
+    } catch (const CLI::ParseError& error) {
+        throw std::invalid_argument(fmt::format("{}; see duskrun --help.", error.what()));
+    }
+    if (settings.dataDir.empty()) settings.dataDir = UserDataDir();
+    return settings;
+}
+
+}  // namespace duskrun

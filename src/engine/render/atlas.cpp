@@ -1,0 +1,114 @@
+#include "engine/render/atlas.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace duskrun {
+namespace {
+
+constexpr int kLargestSmallArea = 200 * 200;
+constexpr int kLargestSmallHeight = 256;
+constexpr int kShelfHeightStep = 8;
+/// Large pictures are slow to rasterise again and seldom interleave, so they may spread over more pages.
+constexpr int kSpareLargePages = 3;
+
+void CopyWithPadding(const Bitmap& from, Bitmap& to, int left, int top) {
+    for (int y = -Atlas::kPadding; y < from.height + Atlas::kPadding; ++y) {
+        const Pixel* source = &from.At(0, std::clamp(y, 0, from.height - 1));
+        Pixel* target = &to.At(left, top + y);
+        std::fill_n(target - Atlas::kPadding, Atlas::kPadding, source[0]);
+        std::copy_n(source, from.width, target);
+        std::fill_n(target + from.width, Atlas::kPadding, source[from.width - 1]);
+    }
+}
+
+}  // namespace
+
+Atlas& Atlas::Shared() {
+    static Atlas atlas;
+    return atlas;
+}
+
+std::size_t Atlas::KeyHash::operator()(const Key& key) const {
+    constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+    return std::hash<const void*>{}(key.source) ^ (key.variant * kGoldenRatio);
+}
+
+void Atlas::BeginFrame() {
+    if (refilling_ && !entries_.empty()) {
+        // What one frame needs is never too much; otherwise the atlas would be emptied on every frame.
+        smallPageLimit_ = std::max(1, PagesIn(Use::Small));
+        largePageLimit_ = PagesIn(Use::Large) + kSpareLargePages;
+        refilling_ = false;
+    }
+    if (PagesIn(Use::Small) <= smallPageLimit_ && PagesIn(Use::Large) <= largePageLimit_) return;
+
+    entries_.clear();
+    for (Page& page : pages_) {
+        page.use = Use::Free;
+        page.shelves.clear();
+    }
+    refilling_ = true;
+}
+
+std::optional<Atlas::Rows> Atlas::TakeChanges(int page) { return std::exchange(pages_[page].changes, std::nullopt); }
+
+const Atlas::Entry& Atlas::Insert(const Key& key, const Bitmap& bitmap) {
+    Entry& entry = entries_[key];
+    if (bitmap.IsEmpty() || std::max(bitmap.width, bitmap.height) > kLargestPicture) return entry;
+
+    const int paddedHeight = bitmap.height + 2 * kPadding;
+    const Place place = Allocate(bitmap.width + 2 * kPadding, paddedHeight);
+    Page& page = pages_[place.page];
+    CopyWithPadding(bitmap, page.pixels, place.x + kPadding, place.y + kPadding);
+
+    const Rows before = page.changes.value_or(Rows{kPageSize, 0});
+    page.changes = Rows{std::min(before.first, place.y), std::max(before.end, place.y + paddedHeight)};
+
+    const Vec2 topLeft(place.x + kPadding, place.y + kPadding);
+    constexpr float kTexel = 1.0f / kPageSize;
+    entry.size = Vec2(bitmap.width, bitmap.height);
+    entry.origin = bitmap.origin;
+    entry.region = {.page = place.page,
+                    .bottomLeft = (topLeft + Vec2(0, entry.size.y)) * kTexel,
+                    .topRight = (topLeft + Vec2(entry.size.x, 0)) * kTexel};
+    return entry;
+}
+
+Atlas::Place Atlas::Allocate(int width, int height) {
+    const bool small = width * height <= kLargestSmallArea && height <= kLargestSmallHeight;
+    const Use use = small ? Use::Small : Use::Large;
+    for (int page = 0; page < PageCount(); ++page) {
+        if (pages_[page].use != use) continue;
+        if (const auto place = FitOnPage(page, width, height)) return *place;
+    }
+
+    const int page = static_cast<int>(std::ranges::find(pages_, Use::Free, &Page::use) - pages_.begin());
+    if (page == PageCount()) pages_.emplace_back();
+    pages_[page].use = use;
+    return FitOnPage(page, width, height).value();
+}
+
+std::optional<Atlas::Place> Atlas::FitOnPage(int page, int width, int height) {
+    std::vector<Shelf>& shelves = pages_[page].shelves;
+    const int shelfHeight = (height + kShelfHeightStep - 1) / kShelfHeightStep * kShelfHeightStep;
+    const int tallestWorthUsing = shelfHeight + shelfHeight / 4;
+
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+        return candidate.height >= height && candidate.height <= tallestWorthUsing &&
+               candidate.usedWidth + width <= kPageSize;
+    });
+    if (shelf == shelves.end()) {
+        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+        if (top + shelfHeight > kPageSize) return std::nullopt;
+        shelf = shelves.insert(shelves.end(), Shelf{top, shelfHeight, 0});
+    }
+    const Place place{page, shelf->usedWidth, shelf->top};
+    shelf->usedWidth += width;
+    return place;
+}
+
+int Atlas::PagesIn(Use use) const { return static_cast<int>(std::ranges::count(pages_, use, &Page::use)); }
+
+}  // namespace duskrun

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/atlas_region.h"
+#include "engine/render/bitmap.h"
+
+namespace duskrun {
+
+/// The few large textures that every picture and glyph is packed into, so that a frame takes few draw calls.
+///
+/// Small pictures share pages among themselves: they are the numerous ones, and sorting interleaves them. When stale
+/// pictures have made the atlas spill over, it is emptied between two frames and refills with what is still drawn.
+class Atlas {
+public:
+    static constexpr int kPageSize = 2048;
+    /// Each picture is ringed with a copy of its edge, so that filtering never reads its neighbour.
+    static constexpr int kPadding = 1;
+    static constexpr int kLargestPicture = kPageSize - 2 * kPadding;
+
+    /// Names one rasterisation: the asset or font that it came from, and which of its sizes or variants it is.
+    struct Key {
+        const void* source;
+        std::uint64_t variant;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    struct Entry {
+        AtlasRegion region;
+        /// The bitmap's size and its `origin`, in pixels.
+        Vec2 size{};
+        Vec2 origin{};
+    };
+
+    /// The rows from `first` up to, but not including, `end`.
+    struct Rows {
+        int first, end;
+    };
+
+    static Atlas& Shared();
+
+    /// Looks the picture up, and calls `rasterise` for its `Bitmap` if it is not there.
+    template <class Rasterise>
+    const Entry& Get(const Key& key, Rasterise&& rasterise) {
+        const auto found = entries_.find(key);
+        return found != entries_.end() ? found->second : Insert(key, rasterise());
+    }
+
+    /// May empty the atlas, which ends the life of every region handed out.
+    void BeginFrame();
+
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    const Bitmap& Pixels(int page) const { return pages_[page].pixels; }
+    /// The rows of a page that were written since the last call.
+    std::optional<Rows> TakeChanges(int page);
+
+private:
+    enum class Use { Free, Small, Large };
+
+    struct Shelf {
+        int top, height, usedWidth;
+    };
+
+    struct Page {
+        Bitmap pixels{kPageSize, kPageSize};
+        Use use = Use::Free;
+        std::vector<Shelf> shelves;
+        std::optional<Rows> changes;
+    };
+
+    struct Place {
+        int page, x, y;
+    };
+
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    const Entry& Insert(const Key& key, const Bitmap& bitmap);
+    Place Allocate(int width, int height);
+    std::optional<Place> FitOnPage(int page, int width, int height);
+    int PagesIn(Use use) const;
+
+    std::vector<Page> pages_;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    int smallPageLimit_ = 1;
+    int largePageLimit_ = 1;
+    bool refilling_ = true;
+};
+
+}  // namespace duskrun

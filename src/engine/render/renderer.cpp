@@ -1,0 +1,36 @@
+#include "engine/render/renderer.h"
+
+#include <vector>
+
+namespace duskrun {
+namespace {
+
+std::vector<Renderer*> enabledRenderers;
+std::uint64_t renderersMade = 0;
+
+}  // namespace
+
+Renderer::Renderer() : serial_(++renderersMade) {}
+
+Renderer::~Renderer() { Unlist(); }
+
+std::span<Renderer* const> Renderer::AllEnabled() { return enabledRenderers; }
+
+void Renderer::OnEnable() {
+    if (slot_ != kUnlisted) return;
+    slot_ = enabledRenderers.size();
+    enabledRenderers.push_back(this);
+}
+
+void Renderer::OnDisable() { Unlist(); }
+
+void Renderer::Unlist() {
+    if (slot_ == kUnlisted) return;
+    Renderer* last = enabledRenderers.back();
+    enabledRenderers[slot_] = last;
+    last->slot_ = slot_;
+    enabledRenderers.pop_back();
+    slot_ = kUnlisted;
+}
+
+}  // namespace duskrun

@@ -1,0 +1,68 @@
+#include "app/settings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "drive/temporary_folder.h"
+
+namespace duskrun {
+namespace {
+
+using testing::HasSubstr;
+
+Settings Parse(const std::vector<const char*>& arguments) { return Settings::FromArguments(arguments).value(); }
+
+std::string ErrorOf(const std::vector<const char*>& arguments) {
+    try {
+        Parse(arguments);
+    } catch (const std::invalid_argument& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+TEST(Settings, TheCommandLineWinsOverTheSettingsFile) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "duskrun.ini";
+    std::ofstream(file) << "size=360x800\nscene=from_file\ndev=true\nsave-password=\"two words\"\n";
+
+    const Settings settings = Parse({"--settings", file.c_str(), "--scene", "sample", "--data-dir", "/some where"});
+
+    EXPECT_EQ(settings.scene, "sample");
+    EXPECT_EQ(settings.dataDir, "/some where");
+    EXPECT_EQ(settings.size.width, 360);
+    EXPECT_EQ(settings.size.height, 800);
+    EXPECT_TRUE(settings.dev);
+    EXPECT_EQ(settings.savePassword, "two words");
+}
+
+TEST(Settings, BadInputIsRefusedInOneLineThatNamesIt) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "typo.ini";
+    std::ofstream(file) << "sise=360x800\n";
+
+    const std::vector<std::pair<std::vector<const char*>, const char*>> cases{
+        {{"--fullscreen"}, "--fullscreen"},
+        {{"--size"}, "--size"},
+        {{"--size", "540"}, "540x960"},
+        {{"--size", "0x960"}, "0x960"},
+        {{"--size", "540x960px"}, "540x960px"},
+        {{"--size", "540x99999999999"}, "is not a size"},
+        {{"--settings", "/nowhere.ini"}, "/nowhere.ini"},
+        {{"--settings", file.c_str()}, "sise"},
+    };
+    for (const auto& [arguments, named] : cases) {
+        EXPECT_THAT(ErrorOf(arguments), testing::AllOf(HasSubstr(named), testing::Not(HasSubstr("\n"))));
+    }
+}
+
+TEST(Settings, AMistypedOptionDoesNotEchoThePassword) {
+    EXPECT_THAT(ErrorOf({"--save-pasword", "hunter2"}), testing::Not(HasSubstr("hunter2")));
+    EXPECT_THAT(ErrorOf({"--save-pasword=hunter2"}), testing::Not(HasSubstr("hunter2")));
+}
+
+}  // namespace
+}  // namespace duskrun

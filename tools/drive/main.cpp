@@ -1,0 +1,79 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "drive/driver.h"
+#include "drive/script.h"
+#include "drive/tour.h"
+
+namespace duskrun {
+namespace {
+
+/// The line of JSON that ends the output.
+using Report = nlohmann::ordered_json;
+
+/// A form with the options that all of them take.
+CLI::App& AddForm(CLI::App& app, const char* name, const char* description, DriverOptions& options) {
+    CLI::App& form = *app.add_subcommand(name, description);
+    form.add_option("--seed", options.seed, "Seeds everything random (default: 1)");
+    form.add_option("--data-dir", options.settings.dataDir, "Where the save is kept (default: a temporary folder)");
+    form.add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.settings.size = WindowSize::Parse(text); },
+            "The size of the pictures (default: 540x960)")
+        ->type_name("WxH");
+    return form;
+}
+
+void AddScriptForm(CLI::App& app, DriverOptions& options) {
+    CLI::App& form = AddForm(app, "script", "Carry out a file of commands", options);
+    const auto file = std::make_shared<std::string>();
+    form.add_option("FILE", *file, "The script, or - for the standard input")->required();
+    form.add_option("--scene", options.settings.scene, "Start in this scene");
+    form.add_flag("--dev", options.settings.dev, "Turn the developer tools on");
+    form.callback([&options, file] {
+        std::ifstream stream(*file == "-" ? "/dev/stdin" : *file);
+        if (stream.peek(); stream.fail()) throw DriveError(fmt::format("Cannot read the script {}", *file));
+        Driver driver(options);
+        RunScript(driver, stream, std::cout);
+    });
+}
+
+void AddTourForm(CLI::App& app, DriverOptions& options, Report& report) {
+    CLI::App& form = AddForm(app, "tour", "Open every screen and write a picture of each", options);
+    const auto tour = std::make_shared<TourOptions>();
+    form.add_option("--out", tour->out, "The folder for the pictures")->required();
+    form.add_option("--lang", tour->language, "The language")->check(CLI::IsMember({"en", "ja"}));
+    form.add_option("--only", tour->only, "Visit this area alone");
+    form.callback([&options, &report, tour] { report["screens"] = RunTour(options, *tour); });
+}
+
+int Drive(int argc, char** argv) {
+    DriverOptions options;
+    Report report = Report::object();
+    CLI::App app("Plays Duskrun without a window.", "duskrun-drive");
+    app.require_subcommand(1);
+    AddScriptForm(app, options);
+    AddTourForm(app, options, report);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        report["error"] = fmt::format("{}; see duskrun-drive --help.", error.what());
+    } catch (const std::exception& error) {
+        report["error"] = error.what();
+    }
+
+    const bool failed = report.contains("error");
+    if (failed) std::cerr << "duskrun-drive: " << report["error"].get<std::string>() << '\n';
+    report["faults"] = FaultCount();
+    std::cout << report.dump(-1, ' ', false, Report::error_handler_t::replace) << '\n';
+    return failed || FaultCount() > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace duskrun
+
+int main(int argc, char** argv) { return duskrun::Drive(argc, argv); }

@@ -1,0 +1,11 @@
+#include "drive/tour/areas.h"
+
+namespace duskrun {
+
+std::vector<TourArea> TourAreas() {
+    return {
+        {"launch", TourLaunch},
+    };
+}
+
+}  // namespace duskrun

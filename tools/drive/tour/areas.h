@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace duskrun {
+
+class Tour;
+
+struct TourArea {
+    std::string name;
+    void (*visit)(Tour&);
+};
+
+/// The areas in the order of the tour.
+std::vector<TourArea> TourAreas();
+
+// Each area has a source file of its own in this folder.
+void TourLaunch(Tour& tour);
+
+}  // namespace duskrun
