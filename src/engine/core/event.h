@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,7 +48,7 @@ public:
     void RemoveAll() {
         EraseIf([](const Entry& entry) { return !entry.bound; });
     }
-    bool HasListeners() const { return entries_ && !entries_->empty(); }
+    bool HasListeners() const { return entries_ && !std::ranges::all_of(*entries_, &Entry::IsOrphan); }
 
     void Raise(Args... args) const {
         const auto snapshot = entries_;

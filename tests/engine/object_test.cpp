@@ -1,0 +1,183 @@
+#include "engine/core/random_source.h"
+#include "engine/scene/template.h"
+#include "support/engine_test.h"
+
+namespace duskrun {
+namespace {
+
+using testing::ElementsAre;
+using Journal = std::vector<std::string>;
+
+/// Writes its hooks into a journal, and does what the test asks of it in them.
+class Witness : public Component {
+public:
+    explicit Witness(Journal& journal) : journal_(journal) {}
+    std::map<std::string, std::function<void()>> reactions;
+
+private:
+    void Note(const std::string& hook) {
+        journal_.push_back(GetNode().Name() + " " + hook);
+        if (reactions.contains(hook)) reactions[hook]();
+    }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override { Note("update"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    Journal& journal_;
+};
+
+struct JournalHolder {
+    Journal journal;  // outlives the world, whose last hooks write to it
+};
+
+class ObjectTest : public JournalHolder, public EngineTest {
+protected:
+    Witness& Make(std::string name) { return Node::Create(std::move(name)).Add<Witness>(journal); }
+    Journal Taken() { return std::exchange(journal, {}); }
+};
+
+TEST_F(ObjectTest, HooksRunInBuildOrderOnceAllIsWired) {
+    Ref<Node> hidden;
+    bool foundItself = false;
+    world.Build([&] {
+        Make("a").reactions["create"] = [&] { foundItself = hidden && FindObjectOfType<Witness>(); };
+        hidden = Make("hidden").GetNode();
+        hidden->SetActive(false);
+        Make("b");
+    });
+    Step();
+    EXPECT_TRUE(foundItself);
+    EXPECT_THAT(Taken(), ElementsAre("a create", "a enable", "b create", "b enable", "a start", "b start", "a update",
+                                     "b update"));
+
+    hidden->SetActive(true);
+    hidden->SetActive(true);
+    hidden->SetActive(false);
+    hidden->SetActive(true);
+    Step();
+    EXPECT_THAT(Taken(), ElementsAre("hidden create", "hidden enable", "hidden disable", "hidden enable",
+                                     "hidden start", "a update", "hidden update", "b update"));
+}
+
+TEST_F(ObjectTest, ActivationMayNest) {
+    Node& node = Instantiate([&](Node& root) {
+        root.SetName("a");
+        root.Add<Witness>(journal).reactions["enable"] = [&root] { root.SetActive(false); };
+        root.AddChild("child").Add<Witness>(journal);
+    });
+    Step();
+    EXPECT_FALSE(node.IsActive());
+    EXPECT_THAT(Taken(), ElementsAre("a create", "a enable", "a disable"));
+}
+
+TEST_F(ObjectTest, AnAbsentReferenceEndsOnlyTheCallbackThatUsedIt) {
+    const Ref<Witness> victim = Make("victim");
+    victim->GetNode().Destroy();
+    EXPECT_TRUE(victim && victim->GetNode().IsDoomed());
+    Step();
+    Make("careless").reactions["update"] = [&] { victim->SetEnabled(false); };  // may well reuse the victim's slot
+    Make("bystander");
+    Taken();
+    Step();
+    EXPECT_FALSE(victim);
+    EXPECT_EQ(TakeFaults(), 1);
+    EXPECT_EQ(journal.back(), "bystander update");
+}
+
+TEST_F(ObjectTest, TheOldSceneIsGoneBeforeTheNewOneWakes) {
+    world.RegisterScene("next", [&] { Make("new"); });
+    Make("old");
+    Make("kept").GetNode().KeepAcrossScenes();
+    Time::SetScale(0);
+    world.LoadSceneHeld("next");
+    Step();
+    EXPECT_EQ(world.SceneName(), "");
+
+    Taken();
+    world.ReleaseSceneLoad();
+    Step();
+    EXPECT_THAT(Taken(),
+                ElementsAre("old update", "kept update", "old disable", "old destroy", "new create", "new enable"));
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_THROW(world.LoadScene("nowhere"), std::invalid_argument);
+}
+
+TEST_F(ObjectTest, EventsCallASnapshotAndSpareBoundListeners) {
+    Event<int> event;
+    std::vector<int> heard;
+    Node& owner = Node::Create("owner");
+    event.Bind([&](int n) { heard.push_back(n); });
+    event.Add([&](int) {
+        event.RemoveAll();
+        event.Add(&owner, [&](int n) { heard.push_back(n * 100); });
+        throw std::runtime_error("listener failed");
+    });
+    event.Add([&](int n) { heard.push_back(n * 10); });
+
+    event.Raise(1);
+    event.Raise(2);
+    owner.Destroy();
+    Step();
+    event.Raise(3);
+    EXPECT_THAT(heard, ElementsAre(1, 10, 2, 200, 3));
+    EXPECT_EQ(TakeFaults(), 1);
+}
+
+TEST_F(ObjectTest, TransformsComposeAndSurviveReparenting) {
+    Node& parent = Node::Create("parent");
+    Node& child = parent.AddChild("child");
+    child.SetLocalPosition({1, 0});
+    EXPECT_EQ(child.Position(), Vec2(1, 0));
+    parent.SetPosition({10, 0});
+    parent.SetLocalScale({-2, 2});
+    parent.SetRotation(90);
+    EXPECT_LT(Distance(child.Position(), {10, -2}), 1e-4f);
+
+    child.SetParent(nullptr);
+    EXPECT_LT(Distance(child.LocalPosition(), {10, -2}), 1e-4f);
+    EXPECT_EQ(child.LocalScale(), Vec2(-2, 2));
+    EXPECT_THROW(parent.SetParent(&parent), std::logic_error);
+}
+
+TEST_F(ObjectTest, PhysicsStepsFollowScaledTime) {
+    struct Counter : Component {
+        int steps = 0;
+        void OnFixedUpdate() override { steps += Time::Delta() == Time::kFixedDelta; }
+    };
+    const auto& counter = Node::Create("counter").Add<Counter>();
+    Step(61);
+    EXPECT_EQ(counter.steps, 50);
+    Time::SetScale(0);
+    Step(60);
+    EXPECT_EQ(counter.steps, 50);
+}
+
+TEST(Dates, CountTicksFromYearOne) {
+    EXPECT_EQ(DateTime::From(1, 1, 1).ticks, 0);
+    const DateTime leap = DateTime::From(2024, 2, 28, 23, 30).AddHours(1);
+    EXPECT_EQ(std::tuple(leap.Year(), leap.Month(), leap.Day(), leap.Minute()), std::tuple(2024, 2, 29, 30));
+    EXPECT_EQ(leap.Weekday(), DayOfWeek::Thursday);
+}
+
+TEST(RandomSource, RangesKeepTheirBounds) {
+    RandomSource source(7);
+    std::set<int> rising, falling;
+    for (int i = 0; i < 200; ++i) {
+        rising.insert(source.Range(-1, 2));
+        falling.insert(source.Range(2, -1));
+    }
+    EXPECT_THAT(rising, ElementsAre(-1, 0, 1));
+    EXPECT_THAT(falling, ElementsAre(0, 1, 2));
+    EXPECT_EQ(source.Range(5, 5), 5);
+}
+
+TEST(Log, ColourTagsNeverReachAFile) {
+    EXPECT_EQ(RenderColorTags("<color=red>a</color> <b", false), "a <b");
+    EXPECT_EQ(RenderColorTags("<color=red>open", true), "\033[31mopen\033[0m");
+}
+
+}  // namespace
+}  // namespace duskrun
