@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     VoiceId Start(AudioClip clip, int firstSample, const VoiceSettings& settings);
     void Adjust(VoiceId id, const VoiceSettings& settings);
     void Stop(VoiceId id);
+    /// The sample that is being mixed, unless the sound is over.
+    std::optional<int> Position(VoiceId id) const;
 
 private:
     struct Voice {
