@@ -87,6 +87,7 @@ struct SO_EquipItemParameter {
     EnhanceType Get_EnhanceType(int part) const;
     /// -1 for an unknown rarity or part.
     int Get_MaxLevel(const S_EquipItemData& piece) const;
+    const EquipItemParameter* OfPart(int part) const;
 };
 
 /// What it costs to take a piece from `level` to the next.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/rows.h"
 #include "engine/render/sprite.h"
@@ -24,10 +25,15 @@ struct SO_RankExpList {
 
 /// One step of the talent track, paid in coins.
 struct TalentData {
+    static constexpr int kAttack = 0;
+    static constexpr int kHp = 1;
+    static constexpr int kReduceDamage = 2;
+    static constexpr int kCure = 3;
+
     int level = 0;
     int requiredPlayerRank = 0;
     int levelCheck = 0;  ///< 1 on the first step of its rank.
-    int talentType = 0;  ///< 0 attack, 1 HP, 2 damage reduction, 3 healing.
+    int talentType = 0;  ///< The stat it raises, one of the four above.
     int enhanceValue = 0;
     int cost = 0;
 };

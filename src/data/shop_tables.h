@@ -150,7 +150,7 @@ struct ProductPrice {
 struct SO_ProductPrices {
     Rows<ProductPrice> prices;
 
-    /// A whole number as text; empty for an unknown product.
+    /// A whole number as text; "---" for an unknown product.
     std::string GetPriceText(std::string_view productCode) const;
 };
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/master_tables.h"
+#include "engine/scene/template.h"
+
+namespace duskrun {
+
+/// The registry of the game's tables: `DataBase::Inst->mSO_StageData.Get_StageData(1)`. The first one lives through
+/// every scene load, so the rows it hands out may be kept anywhere.
+class DataBase : public Component, public MasterTables {
+public:
+    static inline Ref<DataBase> Inst;
+
+    /// Reads the game's tables, or those of another folder. Throws a TableError when one is missing or broken, which
+    /// is meant to stop the start.
+    DataBase();
+    explicit DataBase(const std::filesystem::path& tableFolder);
+
+    /// The icon of an item, for screens that make theirs on the fly.
+    Template pfUIItemElement;
+    /// A chapter pack has been granted; the items popup shows what was in it.
+    Event<const std::vector<ItemElementData>&> chapterPackObtained;
+
+    /// The template at an address, or null. It finishes after the caller's step.
+    Task<const Template*> LoadAsset(std::string resourcePath);
+    /// The picture at an address, or the empty sprite. One that was loaded before comes at once.
+    Task<Sprite> LoadAsset_sprite(std::string resourcePath);
+
+private:
+    void OnCreate() override;
+
+    std::map<std::string, Sprite> cash_sprite;
+};
+
+}  // namespace duskrun

@@ -1,0 +1,134 @@
+#include "data/table_loading.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <system_error>
+
+#include "data/records/json_record.h"
+#include "data/table_file_fields.h"
+#include "engine/core/files.h"
+
+namespace duskrun {
+
+template <class Row>
+struct JsonCodec<Rows<Row>> {
+    static void Read(const JsonSource& source, Rows<Row>& target) {
+        std::vector<Row> rows;
+        ReadJson(source, rows);
+        target.Replace(std::move(rows));
+    }
+};
+
+template <>
+struct JsonCodec<Sprite> {
+    static void Read(const JsonSource& source, Sprite& target) {
+        std::string address;
+        ReadJson(source, address);
+        target = Sprite(address);
+    }
+};
+
+template <>
+struct JsonCodec<Color> {
+    static void Read(const JsonSource& source, Color& target) {
+        std::string text;
+        ReadJson(source, text);
+        if (text.size() == std::size("#RRGGBB") - 1) text += "FF";
+        const bool wellFormed = text.size() == std::size("#RRGGBBAA") - 1 && text.starts_with('#') &&
+                                text.find_first_not_of("0123456789ABCDEFabcdef", 1) == std::string::npos;
+        if (!wellFormed) source.Expected("a colour such as \"#FFB238\"");
+        const auto rgba = static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16));
+        target = Color::Hex(rgba >> 8, static_cast<float>(rgba & 0xFF) / 255);
+    }
+};
+
+/// An entry of talent_icons.json.
+struct TalentSpriteData {
+    int talentType = 0;
+    Sprite sprite;
+};
+BOOST_DESCRIBE_STRUCT(TalentSpriteData, (), (talentType, sprite))
+
+namespace {
+
+/// The files of a table folder. Whatever goes wrong in one becomes a TableError that names it.
+class TableFolder {
+public:
+    explicit TableFolder(std::filesystem::path path) : path_(std::move(path)) {}
+
+    void Read(const std::string& name, const std::function<void(const std::string&)>& use) const {
+        const std::filesystem::path path = path_ / name;
+        try {
+            use(ReadFile(path));
+        } catch (const std::system_error& error) {
+            throw TableError(error.what());  // it names the file already
+        } catch (const std::exception& error) {
+            throw TableError(fmt::format("{}: {}", path.string(), error.what()));
+        }
+    }
+
+    template <class Table>
+    void ReadInto(const std::string& name, Table& table) const {
+        Read(name, [&](const std::string& text) {
+            const Json json = Json::parse(text);
+            ReadJson(JsonSource(json, UnknownKeys::Reject), table);
+        });
+    }
+
+    /// Gives each row the picture that the file lists under its key.
+    template <class Icon, class Row>
+    void ReadIcons(const std::string& name, int Icon::* iconKey, Rows<Row>& rows, int Row::* rowKey) const {
+        Rows<Icon> icons;
+        ReadInto(name, icons);
+        for (Row& row : rows) {
+            if (const Icon* icon = icons.First(iconKey, row.*rowKey)) row.sprite = icon->sprite;
+        }
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+void ReadJsonTables(const TableFolder& folder, MasterTables& tables) {
+    folder.ReadInto("stage_icons.json", tables.mSO_StageData.stageIconSettings);
+    folder.ReadInto("enemies.json", tables.mSO_DB_Enemy);
+    folder.ReadInto("spawner.json", tables.mSO_Generate);
+    folder.ReadInto("field_items.json", tables.mSO_DB_Item);
+    folder.ReadInto("field_boxes.json", tables.mSO_FieldBoxData);
+    folder.ReadInto("balance.json", tables.mSO_Balance);
+    folder.ReadInto("hit_flash.json", tables.mSO_Ani_DamageColor);
+    folder.ReadInto("damage_numbers.json", tables.mSO_Ani_DamageUI);
+    folder.ReadInto("enemy_squash.json", tables.mSO_Ani_EnemyDamage);
+    folder.ReadInto("pickup_flight.json", tables.mSO_Ani_ItemGet);
+    folder.ReadInto("skills.json", tables.mSO_DB_Skill);
+    folder.ReadInto("power_ups.json", tables.mSO_DB_PowerUp);
+    folder.ReadInto("shop.json", tables.so_Shop_ItemList);
+    folder.ReadInto("gem_packs.json", tables.shop_Gems);
+    folder.ReadInto("chapter_packs.json", tables.so_ShopChapterPack_ItemList);
+    folder.ReadInto("daily_sale.json", tables.so_DailySale);
+    folder.ReadInto("daily_sale_milestones.json", tables.so_DailySalePrivilege);
+    folder.ReadInto("gacha.json", tables.so_GachaData);
+    folder.ReadInto("prices.json", tables.so_ProductPrices);
+    folder.ReadInto("part_icons.json", tables.mSO_UI_EquipType);
+    folder.ReadInto("rarity_colors.json", tables.mSO_UI_RarityColor);
+    folder.ReadInto("rarity_frames.json", tables.mSO_UI_RaritySprite);
+}
+
+}  // namespace
+
+void LoadTables(MasterTables& tables, const std::filesystem::path& folder) {
+    const TableFolder files(folder);
+    // The skills must be there before their levels, and the sheets' rows before their icons.
+    ReadJsonTables(files, tables);
+    for (const std::string_view sheet : SheetNames()) {
+        files.Read(fmt::format("{}.csv", sheet), [&](const std::string& text) { ApplySheet(tables, sheet, text); });
+    }
+    files.ReadIcons("item_icons.json", &ItemSpriteData::itemId, tables.mSO_ItemData.ItemDatas, &ItemData::id);
+    files.ReadIcons("equip_icons.json", &ItemSpriteData::itemId, tables.mSO_EquipItemData.EquipItemDatas,
+                    &EquipItemData::id);
+    files.ReadIcons("talent_icons.json", &TalentSpriteData::talentType, tables.mSO_TalentData.talentTypes,
+                    &TalentType::talentType);
+}
+
+}  // namespace duskrun
