@@ -7,6 +7,7 @@
 
 #include "data/master_tables.h"
 #include "engine/scene/template.h"
+#include "services/sound/sound_data.h"
 
 namespace duskrun {
 
@@ -21,6 +22,7 @@ public:
     DataBase();
     explicit DataBase(const std::filesystem::path& tableFolder);
 
+    SO_SoundData mSO_SoundData;
     /// The icon of an item, for screens that make theirs on the fly.
     Template pfUIItemElement;
     /// A chapter pack has been granted; the items popup shows what was in it.
