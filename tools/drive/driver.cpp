@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "drive/scene_search.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
 namespace duskrun {
@@ -11,6 +12,11 @@ namespace {
 
 /// The driver is a finger, as on a phone: it leaves nothing hovered when it lifts.
 constexpr int kFinger = 1;
+
+/// A stroke that scrolls a list runs from its middle over this much of its length.
+constexpr float kStrokeFraction = 0.35f;
+constexpr float kStrokeSeconds = 0.25f;
+constexpr int kMostStrokes = 200;
 
 Node* FirstShown(std::string_view name) {
     const std::vector<Node*> nodes = NodesNamed(name);
@@ -117,12 +123,44 @@ void Driver::Release() {
 
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
     Press(from);
+    Slide(to, seconds);
+    Release();
+}
+
+void Driver::Slide(Vec2 to, float seconds) {
+    const Vec2 from = pointer_;
     const int frames = std::max(1, FramesIn(seconds));
     for (int frame = 1; frame <= frames; ++frame) {
         Move(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
         Step();
     }
-    Release();
+}
+
+void Driver::ScrollTo(Node& node) {
+    const Ref<Node> target = node;
+    const Ref<ScrollView> view = node.GetComponentInParent<ScrollView>();
+    if (!view) throw DriveError(fmt::format("{} is not in a list that scrolls", node.Path()));
+    const int axis = static_cast<int>(view->GetAxis());
+
+    for (int stroke = 0; stroke < kMostStrokes; ++stroke) {
+        const Vec2 centre = ScreenCentre(*target);
+        const Rect window = view->Box().WorldRect();
+        const float longestStroke = window.Size()[axis] * kStrokeFraction;
+        const float distance = window.Center()[axis] - centre[axis];
+        if (std::abs(distance) < longestStroke) return;
+
+        Vec2 end = window.Center();
+        end[axis] += std::copysign(longestStroke, distance);
+        Press(window.Center());
+        Slide(end, kStrokeSeconds);
+        Wait(kStrokeSeconds);  // resting before the release keeps the list from coasting
+        Release();
+        Until([&] { return !view->IsScrolling(); }, "the list to come to rest");
+        if (Distance(ScreenCentre(*target), centre) < 1) break;
+    }
+    if (!view->Box().WorldRect().Contains(ScreenCentre(*target))) {
+        throw DriveError(fmt::format("{} cannot be scrolled into view", target->Path()));
+    }
 }
 
 void Driver::PressKey(Key key) {

@@ -77,6 +77,9 @@ public:
     void Move(Vec2 point);
     void Release();
     void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
+    /// Drags the list that the object lies in until its centre is in view. Throws when the list ends before that.
+    void ScrollTo(Node& node);
+    void ScrollTo(std::string_view name) { ScrollTo(Find(name)); }
     void PressKey(Key key);
     void Type(std::string text);
 
@@ -98,6 +101,7 @@ public:
 
 private:
     void Launch();
+    void Slide(Vec2 to, float seconds);
     int FramesIn(float seconds) const;
     /// False if the condition still does not hold after the timeout.
     bool StepUntil(const std::function<bool()>& condition, float timeout);

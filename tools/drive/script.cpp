@@ -57,6 +57,7 @@ constexpr Command kCommands[] = {
     {"press", "NAME|X Y", [](const Call& call) { call.driver.Press(call.Place()); }},
     {"move", "NAME|X Y", [](const Call& call) { call.driver.Move(call.Place()); }},
     {"release", "", [](const Call& call) { call.driver.Release(); }},
+    {"scroll", "NAME", [](const Call& call) { call.driver.ScrollTo(call.line.Word()); }},
     {"wait", "SECONDS", [](const Call& call) { call.driver.Wait(call.line.Number()); }},
     {"until", "NAME [SECONDS]", Until},
     {"clock", "+3h", [](const Call& call) { call.driver.JumpClock(call.line.Span()); }},

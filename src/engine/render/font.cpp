@@ -14,7 +14,7 @@ namespace duskrun {
 namespace {
 
 constexpr const char* kBoldFile = "/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf";
-constexpr const char* kHeavyFile = "/usr/share/fonts/opentype/mplus/Mplus1-Black.otf";
+constexpr const char* kHeavyFile = "/usr/share/fonts/opentype/mplus/Mplus1-ExtraBold.otf";
 
 /// Metrics are read at this size, where rounding to pixels no longer matters.
 constexpr int kMeasuringSize = 1000;

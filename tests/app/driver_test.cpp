@@ -1,0 +1,138 @@
+#include "drive/driver.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/scenes.h"
+#include "drive/script.h"
+#include "engine/core/files.h"
+#include "engine/core/preferences.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+
+namespace duskrun {
+namespace {
+
+using testing::HasSubstr;
+
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+class DriverTest : public testing::Test {
+protected:
+    DriverTest() { Canvas::AddTo(menu); }
+
+    RectTransform& AddButton(Node& parent, std::string name) {
+        RectTransform& box = AddBox(parent, std::move(name));
+        box.Add<Image>();
+        box.Add<PointerTrigger>().clicked.Add(
+            [this, &box](const Pointer&) { clicked.push_back(box.GetNode().Path()); });
+        return box;
+    }
+    std::string Run(const std::string& script) {
+        std::istringstream input(script);
+        std::ostringstream output;
+        RunScript(driver, input, output);
+        return output.str();
+    }
+
+    std::vector<std::string> clicked;
+    Driver driver{{.settings = {.scene = kBlankScene}}};
+    Node& menu = Node::Create("Menu");
+};
+
+TEST_F(DriverTest, ATapMustReallyReachItsObject) {
+    AddButton(menu, "Play");
+    AddButton(menu, "Hidden").GetNode().SetActive(false);
+    AddButton(menu, "Far").At(5000, 0);
+    driver.Tap("Play");
+    EXPECT_THAT(ErrorOf([&] { driver.Tap("Hidden"); }), HasSubstr("Menu/Hidden is hidden"));
+    EXPECT_THAT(ErrorOf([&] { driver.Tap("Far"); }), HasSubstr("off the screen"));
+    EXPECT_THAT(ErrorOf([&] { driver.Tap("lay"); }), HasSubstr("Nothing is named"));
+
+    RectTransform& popup = AddBox(menu, "Popup").Stretch();
+    popup.Add<Image>();
+    AddButton(popup, "Play").At(0, 300);
+    EXPECT_THAT(ErrorOf([&] { driver.Tap("Menu/Play"); }), HasSubstr("covered by Menu/Popup"));
+    driver.Tap("Play");
+    EXPECT_THAT(clicked, testing::ElementsAre("Menu/Play", "Menu/Popup/Play"));
+}
+
+TEST_F(DriverTest, ScrollingBringsAnyRowWithinReachWithoutPressingOthers) {
+    constexpr int kRows = 30;
+    ScrollView& list = ScrollView::AddTo(AddBox(menu, "List").Size(800, 600));
+    list.content->Height(kRows * 100);
+    for (int row = 0; row < kRows; ++row) {
+        AddButton(*list.content, fmt::format("Row{}", row)).Anchor(Anchor::Top).At(0, row * -100.0f);
+    }
+    EXPECT_FALSE(driver.CanTap("Row9"));
+    Run("scroll Row29\ntap Row29\nscroll Row9\ntap Row9");
+    EXPECT_THAT(clicked, testing::ElementsAre("Menu/List/Content/Row29", "Menu/List/Content/Row9"));
+}
+
+TEST_F(DriverTest, AScriptActsLineByLine) {
+    AddBox(AddButton(menu, "Big button"), "Label").Add<Text>().SetText("Go");
+    const DateTime start = driver.GetClock().UtcNow();
+    const auto picture = driver.DataDir() / "new folder/shot.png";
+
+    const std::string output = Run(fmt::format(
+        "# a comment\n\nuntil Label\ntap \"Big button\"  # another\ntap 540 960\nclock +3h\nwait 2\nshot \"{}\"\ntree",
+        picture.string()));
+
+    EXPECT_EQ(clicked.size(), 2u);
+    EXPECT_NEAR((driver.GetClock().UtcNow() - start).TotalSeconds(), 3 * 3600 + 2, 0.1);
+    EXPECT_THAT(ReadFile(picture), testing::StartsWith("\x89PNG"));
+    EXPECT_THAT(output, HasSubstr("    Label (540, 960) \"Go\"\n"));
+}
+
+TEST_F(DriverTest, ABadScriptLineIsNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"dance", "no such command"}, {"wait soon", "not a number"},
+        {"wait", "missing"},          {"clock 3", "units"},
+        {"tree now", "too many"},     {"until Godot 0.1", "in vain"},
+        {"wait nan", "not a number"}, {"shot /dev/null/a.png", "Cannot write"},
+    };
+    for (const auto& [line, reason] : cases) {
+        EXPECT_THAT(ErrorOf([&] { Run(std::string("wait 0\n") + line); }),
+                    testing::AllOf(HasSubstr("line 2"), HasSubstr(reason)));
+    }
+}
+
+TEST_F(DriverTest, ARelaunchKeepsTheDataFolderAndNothingElse) {
+    Preferences::SetInt("visits", 3);
+    menu.KeepAcrossScenes();
+    Time::SetScale(0);
+    driver.Press({10, 10});
+    const Bitmap before = driver.GetEngine().Screenshot();
+
+    driver.Relaunch();
+
+    EXPECT_EQ(Preferences::GetInt("visits"), 3);
+    EXPECT_FALSE(driver.IsShown("Menu"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Input::PointerCount(), 0);
+    EXPECT_TRUE(driver.GetEngine().Screenshot().pixels == before.pixels);
+    EXPECT_EQ(driver.Faults(), 0);
+}
+
+TEST(Game, ABadFolderOrSceneIsRefusedWithAdvice) {
+    const auto launch = [](Settings settings) { return ErrorOf([&] { Driver driver({.settings = settings}); }); };
+    EXPECT_THAT(launch({.dataDir = "/dev/null/save"}), HasSubstr("--data-dir"));
+    EXPECT_THAT(launch({.contentDir = "/nowhere"}), HasSubstr("--content-dir"));
+    EXPECT_THAT(launch({.scene = "nowhere"}), HasSubstr(kBlankScene));
+    EXPECT_EQ(launch({.scene = kBlankScene}), "no error");
+}
+
+}  // namespace
+}  // namespace duskrun
