@@ -1,0 +1,94 @@
+#include "data/data_base.h"
+
+#include <unistd.h>
+
+#include "data/table_error.h"
+#include "engine/core/files.h"
+#include "engine/core/paths.h"
+#include "engine/ui/localization.h"
+#include "persistence/records/inventory_records.h"
+#include "support/engine_test.h"
+
+namespace duskrun {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+
+using Registry = EngineTest;
+
+TEST_F(Registry, ASecondOneRemovesItselfButNotItsObject) {
+    const Ref<DataBase> first = &Node::Create("First").Add<DataBase>();
+    const Ref<Node> other = &Node::Create("Second");
+    other->Add<DataBase>();
+    Step();
+    EXPECT_EQ(DataBase::Inst, first);
+    EXPECT_TRUE(first->SurvivesLoads());
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->GetComponent<DataBase>());
+}
+
+TEST_F(Registry, AssetsArriveAfterTheCallersStepAndAMissIsNoFault) {
+    DataBase& data = Node::Create("DataBase").Add<DataBase>();
+    Templates::Register("known", [](Node&) {});
+    std::vector<bool> found;
+    const auto load = [&]() -> Task<> {
+        found.push_back(co_await data.LoadAsset("known") != nullptr);
+        found.push_back(co_await data.LoadAsset("unknown") != nullptr);
+        found.push_back(static_cast<bool>(co_await data.LoadAsset_sprite("icons/item/coin")));
+        found.push_back(static_cast<bool>(co_await data.LoadAsset_sprite("unknown")));
+    };
+    load();
+    EXPECT_TRUE(found.empty());
+    Step(4);
+    EXPECT_THAT(found, testing::ElementsAre(true, false, true, false));
+}
+
+TEST_F(Registry, TextsAndStatsComeFromTheShippedContent) {
+    const DataBase& data = Node::Create("DataBase").Add<DataBase>();
+    // The stat follows the kind's part, whatever the piece claims.
+    const S_EquipItemData piece{.itemId = 0, .part = 3, .rarity = Rarity::good, .level = 1};
+    EXPECT_EQ(data.mSO_EquipItemParameter.GetEnhanceData(piece).first, EnhanceType::attack);
+    EXPECT_EQ(data.GetItemName(0), Localization::Translate("200_EquipName/EquipName/0000"));
+    EXPECT_THAT(data.mSO_TalentData.Get_TalentType(0)->GetLocDescription(12), HasSubstr("+12"));
+    for (const std::string& text :
+         {data.mSO_EquipItemData.Get_RarityText(piece), data.mSO_EquipItemData.EquipItemDatas[0].GetLocDescription(),
+          data.mSO_TalentData.talentTypes[0].GetLocNameTitle(), data.mSO_TalentData.spTalentDatas[0].GetLocNameTitle(),
+          data.mSO_TalentData.spTalentDatas[0].GetLocDesc(), data.mSO_Mission.missionDatas[0].GetLocDesc(),
+          data.mSO_Achieve.AchieveDatas[0].LocDescription(), data.mSO_StartDashMission.missionDatas[0].GetLocDesc()}) {
+        EXPECT_NE(text, "");
+    }
+    EXPECT_EQ(data.mSO_UI_RarityColor.Get_ButtonColor(Rarity::good), Color::Hex(0x5FD068));
+    EXPECT_EQ(data.mSO_UI_RarityColor.Get_ButtonColor(Rarity::none), data.mSO_UI_RarityColor.color_normal);
+}
+
+TEST_F(Registry, ABrokenFileStopsTheStartAndIsNamed) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("duskrun-tables-{}", getpid());
+    const struct {
+        const char* file;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"RankExp.csv", nullptr, "No such file"},
+        {"RankExp.csv", "rank\n2\nthree\n", "line 3, column rank: expected a whole number, found \"three\""},
+        {"balance.json", "{\n\"expScale\": 1,\n}", "line 3"},
+        {"balance.json", R"({"expScal": 1})", "unknown key \"expScal\""},
+        {"gacha.json", R"({"gachaDatas": [{}, {"gachaItems": [{"rarity": "rare"}]}]})",
+         "gachaDatas[1].gachaItems[0].rarity: expected a member of the enumeration, found \"rare\""},
+        {"spawner.json", R"({"maxEnemyCount": 3000000000})", "3000000000"},
+        {"rarity_colors.json", R"({"color_good": "#12345"})", "color_good: expected a colour"},
+    };
+    for (const auto& broken : cases) {
+        fs::copy(Paths::Content() / "tables", folder);
+        fs::remove(folder / broken.file);
+        if (broken.text) WriteFileAtomically(folder / broken.file, broken.text);
+        EXPECT_THAT([&] { Node::Create("DataBase").Add<DataBase>(folder); },
+                    testing::ThrowsMessage<TableError>(AllOf(HasSubstr(broken.file), HasSubstr(broken.message))));
+        EXPECT_FALSE(DataBase::Inst);
+        fs::remove_all(folder);
+    }
+}
+
+}  // namespace
+}  // namespace duskrun
