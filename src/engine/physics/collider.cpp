@@ -1,0 +1,159 @@
+#include "engine/physics/collider.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/physics/body.h"
+#include "engine/physics/box2d_math.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/solid_shapes.h"
+
+namespace duskrun {
+
+void Collider::SetKind(ColliderKind kind) {
+    if (std::exchange(kind_, kind) != kind) Rejoin();
+}
+
+void Collider::SetOffset(Vec2 offset) {
+    offset_ = offset;
+    ShapeChanged();
+}
+
+void Collider::SetFriction(float friction) {
+    friction_ = std::max(friction, 0.0f);
+    DropFixtures();
+}
+
+bool Collider::IsTouching(const Collider& other) const {
+    return PhysicsSystem::Get().Contacts().AreTouching(*this, other);
+}
+
+void Collider::Ignore(Collider& other, bool ignore) {
+    for (const auto& [own, partner] : {std::pair{this, &other}, std::pair{&other, this}}) {
+        std::erase_if(own->ignored_, [&](const Ref<Collider>& old) { return !old || old.Get() == partner; });
+        if (ignore) own->ignored_.emplace_back(partner);
+    }
+    DropFixtures();
+}
+
+bool Collider::Ignores(const Collider& other) const {
+    return std::ranges::any_of(ignored_, [&](const Ref<Collider>& ignored) { return ignored.Get() == &other; });
+}
+
+void Collider::OnEnable() {
+    PhysicsSystem& system = PhysicsSystem::Get();
+    system.Add(*this);
+    ticket_ = system.NextTicket();
+    layer_ = GetNode().Layer();
+    body_ = GetComponentInParent<Body>();
+}
+
+void Collider::OnDisable() {
+    DropFixtures();
+    PhysicsSystem::Get().Remove(*this);
+    ticket_ = 0;
+}
+
+void Collider::OnDestroy() { PhysicsSystem::Get().Contacts().EndContactsOf(*this); }
+
+void Collider::OnLayerChanged() {
+    if (GetNode().Layer() != layer_) Rejoin();
+}
+
+void Collider::OnParentChanged() {
+    if (GetComponentInParent<Body>() != body_) Rejoin();
+}
+
+void Collider::Rejoin() {
+    if (ticket_ == 0) return;
+    OnDisable();
+    OnEnable();
+}
+
+Outline Collider::WorldOutline() const {
+    Affine transform = GetNode().LocalToWorld();
+    transform.origin = transform.Point(offset_);
+    return Shape(transform);
+}
+
+bool Collider::Refresh() {
+    const std::uint32_t version = GetNode().TransformVersion();
+    if (reshaped_ || version != seenVersion_) {
+        reshaped_ = false;
+        seenVersion_ = version;
+        outline_ = WorldOutline();
+        bounds_ = outline_.Bounds();
+        empty_ = outline_.IsEmpty() || !IsFinite(bounds_.Size());
+    }
+    return !empty_ && (!body_ || body_->handle_);
+}
+
+void Collider::FitFixtures() {
+    if (!Refresh()) return DropFixtures();
+    const Outline wanted = body_ ? outline_.Moved(body_->WorldToBody()) : outline_;
+    if (wanted.Resembles(fitted_)) return;
+
+    DropFixtures();
+    fitted_ = wanted;
+    b2Body& holder = body_ ? *body_->handle_ : PhysicsSystem::Get().Ground();
+    ForEachSolidShape(wanted, [&](const b2Shape& shape) {
+        b2FixtureDef definition;
+        definition.shape = &shape;
+        definition.friction = friction_;
+        definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+        fixtures_.push_back(holder.CreateFixture(&definition));
+    });
+}
+
+void Collider::DropFixtures() {
+    fitted_.count = 0;
+    if (fixtures_.empty()) return;
+    for (b2Fixture* fixture : fixtures_) fixture->GetBody()->DestroyFixture(fixture);
+    fixtures_.clear();
+    // Box2D works the mass out anew whenever a fixture goes.
+    if (body_) body_->ApplyMass();
+}
+
+void CircleCollider::SetRadius(float radius) {
+    radius_ = radius;
+    ShapeChanged();
+}
+
+Outline CircleCollider::Shape(const Affine& transform) const {
+    const float scale = std::sqrt(std::max(SqrLength(transform.x), SqrLength(transform.y)));
+    return Outline::Circle(transform.origin, std::abs(radius_) * scale);
+}
+
+void SizedCollider::SetSize(Vec2 size) {
+    size_ = size;
+    ShapeChanged();
+}
+
+Outline BoxCollider::Shape(const Affine& transform) const { return Outline::Box({0, 0}, Size()).Moved(transform); }
+
+Outline CapsuleCollider::Shape(const Affine& transform) const {
+    Vec2 halfLength = transform.y * (Size().y / 2);
+    Vec2 halfWidth = transform.x * (Size().x / 2);
+    if (SqrLength(halfLength) < SqrLength(halfWidth)) std::swap(halfLength, halfWidth);
+    const float radius = Length(halfWidth);
+    const Vec2 toEnd = MoveTowards(halfLength, {0, 0}, radius);
+    return Outline::Capsule(transform.origin - toEnd, transform.origin + toEnd, radius);
+}
+
+PolygonCollider::PolygonCollider(const std::vector<Vec2>& corners, ColliderKind kind) : Collider(kind) {
+    SetCorners(corners);
+}
+
+void PolygonCollider::SetCorners(const std::vector<Vec2>& corners) {
+    if (corners.size() < 3 || corners.size() > Outline::kMaxPoints) {
+        throw std::invalid_argument("a polygon collider takes three to eight corners");
+    }
+    polygon_.count = static_cast<int>(corners.size());
+    std::ranges::copy(corners, polygon_.points.begin());
+    ShapeChanged();
+}
+
+}  // namespace duskrun

@@ -1,0 +1,122 @@
+#include "engine/physics/contact_tracker.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+
+namespace duskrun {
+namespace {
+
+/// Each in the order enter, stay, exit.
+constexpr Hook kTriggerHooks[] = {Hook::TriggerEnter, Hook::TriggerStay, Hook::TriggerExit};
+constexpr Hook kCollisionHooks[] = {Hook::CollisionEnter, Hook::CollisionStay, Hook::CollisionExit};
+
+void Call(Component& component, Hook hook, const Collision& collision) {
+    switch (hook) {
+        case Hook::TriggerEnter: return component.OnTriggerEnter(collision.other);
+        case Hook::TriggerStay: return component.OnTriggerStay(collision.other);
+        case Hook::TriggerExit: return component.OnTriggerExit(collision.other);
+        case Hook::CollisionEnter: return component.OnCollisionEnter(collision);
+        case Hook::CollisionStay: return component.OnCollisionStay(collision);
+        case Hook::CollisionExit: return component.OnCollisionExit(collision);
+        default: return;
+    }
+}
+
+}  // namespace
+
+std::uint64_t ContactTracker::Key(const Collider& one, const Collider& other) {
+    const auto [low, high] = std::minmax(one.ticket_, other.ticket_);
+    return std::uint64_t{low} << 32 | high;
+}
+
+void ContactTracker::Add(Collider& one, Collider& other) {
+    const bool inOrder = one.ticket_ < other.ticket_;
+    const bool trigger = one.IsTrigger() || other.IsTrigger();
+    found_.push_back({Key(one, other), inOrder ? &one : &other, inOrder ? &other : &one, trigger, false});
+}
+
+void ContactTracker::Deliver() {
+    std::ranges::sort(found_, {}, &Contact::key);
+    found_.erase(std::ranges::unique(found_, {}, &Contact::key).begin(), found_.end());
+    std::swap(contacts_, found_);
+
+    std::vector<Contact>& earlier = found_;
+    auto match = earlier.begin();
+    for (Contact& contact : contacts_) {
+        while (match != earlier.end() && match->key < contact.key) ++match;
+        if (match != earlier.end() && match->key == contact.key) contact.open = std::exchange(match->open, false);
+    }
+    for (Contact& ended : earlier) {
+        if (!ended.open) continue;
+        Close(ended);
+        Tell(ended, Moment::Exit);
+    }
+    earlier.clear();
+
+    for (Contact& contact : contacts_) {
+        const bool switchedOff = Key(*contact.first, *contact.second) != contact.key;
+        if (switchedOff) continue;
+        const Moment moment = contact.open ? Moment::Stay : Moment::Enter;
+        if (!contact.open) Open(contact);
+        Tell(contact, moment);
+    }
+}
+
+bool ContactTracker::AreTouching(const Collider& one, const Collider& other) const {
+    return std::ranges::binary_search(contacts_, Key(one, other), {}, &Contact::key);
+}
+
+void ContactTracker::EndContactsOf(Collider& collider) {
+    for (Contact& contact : contacts_) {
+        if (collider.contactCount_ == 0) return;
+        if (!contact.open || (contact.first != &collider && contact.second != &collider)) continue;
+        Close(contact);
+        Tell(contact, Moment::Exit);
+    }
+}
+
+void ContactTracker::Clear() {
+    for (Contact& contact : contacts_) {
+        if (contact.open) Close(contact);
+    }
+    contacts_.clear();
+}
+
+void ContactTracker::Open(Contact& contact) {
+    contact.open = true;
+    ++contact.first->contactCount_;
+    ++contact.second->contactCount_;
+}
+
+void ContactTracker::Close(Contact& contact) {
+    contact.open = false;
+    --contact.first->contactCount_;
+    --contact.second->contactCount_;
+}
+
+void ContactTracker::Tell(const Contact& contact, Moment moment) {
+    for (const Collision& side : {Collision{*contact.second, *contact.first}, {*contact.first, *contact.second}}) {
+        Node& node = side.own.GetNode();
+        TellNode(node, side, contact.trigger, moment);
+        const Body* body = side.own.body_.Get();
+        if (body && body->hearsChildContacts && &body->GetNode() != &node) {
+            TellNode(body->GetNode(), side, contact.trigger, moment);
+        }
+    }
+}
+
+void ContactTracker::TellNode(Node& node, const Collision& collision, bool trigger, Moment moment) {
+    const Hook hook = (trigger ? kTriggerHooks : kCollisionHooks)[static_cast<int>(moment)];
+    if (!node.Has(hook) || (moment == Moment::Exit && node.IsDoomed())) return;
+    // By index, since a handler may add components.
+    for (std::size_t i = 0; i < node.Components().size(); ++i) {
+        Component& component = *node.Components()[i];
+        if (!component.Has(hook) || (moment != Moment::Exit && !component.IsActiveAndEnabled())) continue;
+        component.Invoke([&] { Call(component, hook, collision); });
+    }
+}
+
+}  // namespace duskrun
