@@ -31,6 +31,13 @@ void Bitmap::Whiten() {
     for (Pixel& pixel : pixels) pixel = {255, 255, 255, pixel.a};
 }
 
+void Bitmap::Desaturate() {
+    for (Pixel& pixel : pixels) {
+        const auto grey = static_cast<std::uint8_t>((30 * pixel.r + 59 * pixel.g + 11 * pixel.b) / 100);
+        pixel = {grey, grey, grey, pixel.a};
+    }
+}
+
 Bitmap Bitmap::Trimmed() const {
     int left = width, right = -1, top = height, bottom = -1;
     for (int y = 0; y < height; ++y) {

@@ -38,6 +38,8 @@ struct Bitmap {
 
     /// Turns every pixel white and keeps its alpha.
     void Whiten();
+    /// Turns every pixel into the grey that looks as bright.
+    void Desaturate();
     /// Cuts transparent margins down to one pixel; `origin` stays on the same spot of the picture.
     Bitmap Trimmed() const;
     /// Makes the folder if need be. Throws when the file cannot be written.

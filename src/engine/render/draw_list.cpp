@@ -62,6 +62,7 @@ void DrawList::Begin(Vec2 pixelSize, Color background) {
     background_ = background;
     transform_ = {};
     blend_ = Blend::Alpha;
+    grey_ = false;
     clips_.assign(1, Rect{{0, 0}, pixelSize});
     batches_.clear();
     vertices_.clear();
@@ -187,9 +188,11 @@ AtlasRegion DrawList::Rasterised(Sprite sprite, Vec2 size, bool silhouette) {
     const auto rasterise = [&] {
         Bitmap bitmap = asset.Rasterise(static_cast<float>(length) / pictureLength);
         if (silhouette) bitmap.Whiten();
+        if (grey_) bitmap.Desaturate();
         return bitmap;
     };
-    return Atlas::Shared().Get({&asset, static_cast<std::uint64_t>(length) << 1 | silhouette}, rasterise).region;
+    const std::uint64_t variant = static_cast<std::uint64_t>(length) << 2 | grey_ << 1 | silhouette;
+    return Atlas::Shared().Get({&asset, variant}, rasterise).region;
 }
 
 void DrawList::Extend(int page, int vertexCount, std::span<const int> indices) {

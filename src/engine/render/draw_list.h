@@ -50,6 +50,8 @@ public:
     void SetTransform(const Affine& localToPixels);
     const Affine& Transform() const { return transform_; }
     void SetBlend(Blend blend) { blend_ = blend; }
+    /// While set, pictures lose their own colours before they are tinted.
+    void SetGrey(bool grey) { grey_ = grey; }
     /// Narrows drawing to the upright box around this local rectangle, until the matching `PopClip`.
     void PushClip(const Rect& rect);
     void PopClip();
@@ -96,6 +98,7 @@ private:
     Color background_{0, 0, 0, 1};
     Affine transform_{};
     Blend blend_ = Blend::Alpha;
+    bool grey_ = false;
     std::vector<Rect> clips_;
     std::vector<Batch> batches_;
     std::vector<DeviceVertex> vertices_;

@@ -20,7 +20,6 @@ Canvas& Canvas::AddTo(Node& node, int sortOrder) {
 }
 
 std::vector<ShownGraphic> Canvas::ShownGraphics() {
-    ArrangeAll();
     std::vector<ShownGraphic> shown;
     for (Canvas* canvas : World::Get<EnabledList<Canvas>>().Current()) {
         if (canvas->IsRoot()) CollectGraphics(canvas->GetNode(), ScreenRect(), shown);

@@ -20,7 +20,7 @@ public:
     /// Adds a canvas and sizes it at once, so that a builder can measure what it puts in.
     static Canvas& AddTo(Node& node, int sortOrder = 0);
 
-    /// Settles the layouts, then lists the graphics of every screen canvas from back to front.
+    /// The graphics of every screen canvas from back to front.
     static std::vector<ShownGraphic> ShownGraphics();
     static void DrawAll(DrawList& list);
 

@@ -33,12 +33,14 @@ void Image::Draw(DrawList& list, float opacity) {
     const float amount = std::min(fillAmount, 1.0f);
 
     if (additive) list.SetBlend(Blend::Additive);
+    list.SetGrey(greyedOut);
     if (fill == Fill::Clockwise || fill == Fill::CounterClockwise) {
         DrawRadial(list, rect, amount, Faded(color, opacity));
     } else {
         DrawBar(list, rect, amount, Faded(color, opacity));
     }
     list.SetBlend(Blend::Alpha);
+    list.SetGrey(false);
 }
 
 Rect Image::PictureRect() {

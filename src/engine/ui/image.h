@@ -27,6 +27,8 @@ public:
     /// From 0 to 1. A nine-sliced bar keeps both of its ends as it shortens; any other picture is cut off.
     float fillAmount = 1;
     bool additive = false;
+    /// Shows the picture without its colours, as for something locked.
+    bool greyedOut = false;
 
     Image() = default;
     explicit Image(Sprite picture, Color tint = Color::White()) : sprite(picture) { color = tint; }

@@ -12,12 +12,19 @@ namespace {
 /// More than any nesting needs; it only stops layouts that contradict each other.
 constexpr int kMaxPasses = 8;
 
+class Layouts : public EnabledList<Layout> {
+public:
+    void Run(Phase phase) override {
+        if (phase == Phase::BeforeDrawing) Layout::ArrangeAll();
+    }
+};
+
 }  // namespace
 
-void Layout::OnEnable() { World::Get<EnabledList<Layout>>().Add(*this); }
+void Layout::OnEnable() { World::Get<Layouts>().Add(*this); }
 
 void Layout::ArrangeAll() {
-    const std::vector<Layout*> current = World::Get<EnabledList<Layout>>().Current();
+    const std::vector<Layout*> current = World::Get<Layouts>().Current();
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         const unsigned resizesBefore = RectTransform::ResizeCount();
         for (Layout* layout : current) layout->Arrange();

@@ -6,7 +6,8 @@
 
 namespace duskrun {
 
-/// A component that places or sizes rectangles. Every enabled one does so before the UI is drawn or hit.
+/// A component that places or sizes rectangles. Every enabled one does so at the end of each frame, and before a
+/// hit test.
 class Layout : public UiComponent {
 public:
     /// Call it yourself only to read the outcome in the same frame.

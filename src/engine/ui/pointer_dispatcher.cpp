@@ -11,6 +11,12 @@ namespace {
 
 using Handlers = std::vector<Ref<Component>>;
 
+/// The handler of an earlier event may have changed what the layouts hold.
+std::vector<ShownGraphic> SettledGraphics() {
+    Layout::ArrangeAll();
+    return Canvas::ShownGraphics();
+}
+
 bool Covers(const ShownGraphic& shown, Vec2 point) {
     const auto& [graphic, state] = shown;
     if (!graphic->blocksPointer || !state.blocksPointer || !state.clip.Contains(point)) return false;
@@ -26,7 +32,7 @@ const ShownGraphic* Topmost(const std::vector<ShownGraphic>& shown, Vec2 point) 
 
 /// The node whose handlers, or whose ancestors', hear of a pointer at this point.
 Node* InteractableAt(Vec2 point) {
-    const std::vector<ShownGraphic> shown = Canvas::ShownGraphics();
+    const std::vector<ShownGraphic> shown = SettledGraphics();
     const ShownGraphic* top = Topmost(shown, point);
     return top && top->state.interactable ? &top->graphic->GetNode() : nullptr;
 }
@@ -89,7 +95,7 @@ void PointerDispatcher::Run(Phase phase) {
 }
 
 Node* PointerDispatcher::HitTest(Vec2 screenPoint) {
-    const std::vector<ShownGraphic> shown = Canvas::ShownGraphics();
+    const std::vector<ShownGraphic> shown = SettledGraphics();
     const ShownGraphic* top = Topmost(shown, screenPoint);
     return top ? &top->graphic->GetNode() : nullptr;
 }
@@ -104,7 +110,7 @@ std::optional<Vec2> PointerDispatcher::FindReachablePoint(Node& node) {
     const auto belongs = [&node](const ShownGraphic* item) {
         return item && (&item->graphic->GetNode() == &node || item->graphic->GetNode().IsBelow(node));
     };
-    const std::vector<ShownGraphic> shown = Canvas::ShownGraphics();
+    const std::vector<ShownGraphic> shown = SettledGraphics();
     for (const ShownGraphic& item : shown) {
         if (!belongs(&item)) continue;
         const Rect rect = item.graphic->Box().LocalRect();

@@ -115,10 +115,11 @@ Vec2 RectTransform::AnchorPoint() const {
 void RectTransform::Sync() {
     Node& node = GetNode();
     const Node* parent = node.Parent();
-    const bool moved = node.LocalPosition() != appliedPosition_;
+    bool moved = node.LocalPosition() != appliedPosition_;
     if (parent == parent_ && !moved) return;
 
     if (parent != parent_) {
+        moved |= parentRect_ != Rect{};  // out of another rectangle, it stays where `SetParent` left the node
         parent_ = parent;
         const Ref<RectTransform> parentBox = parent ? parent->GetComponent<RectTransform>() : nullptr;
         parentRect_ = parentBox ? parentBox->LocalRect() : Rect{};

@@ -65,6 +65,8 @@ TEST(TextLayout, BreaksLinesWhereAReaderExpects) {
         {U"敵を倒す。次へ", 4, U"敵を倒|す。次へ"},
         {U"敵に「炎」", 3, U"敵に|「炎」"},
         {U"敵にダメージ", 4, U"敵に|ダメージ"},
+        {U"連射し、装填する。", 7, U"連射し、|装填する。"},
+        {U"敵を焼きつくす", 4, U"敵を焼き|つくす"},
         {U"あと10秒", 4, U"あと|10秒"},
     };
     for (const Case& test : cases) {

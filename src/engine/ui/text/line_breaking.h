@@ -9,4 +9,7 @@ bool IsSpace(char32_t code);
 /// katakana stays whole.
 bool CanBreakBetween(char32_t before, char32_t after);
 
+/// The same, but in Japanese only between phrases, which reads better: a word keeps its ending and its particles.
+bool CanBreakBetweenPhrases(char32_t before, char32_t after);
+
 }  // namespace duskrun

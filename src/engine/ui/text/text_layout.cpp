@@ -12,14 +12,17 @@ namespace {
 constexpr float kTolerance = 0.5f;
 constexpr float kShrinkStep = 1;
 
+using BreakRule = bool (*)(char32_t before, char32_t after);
+
 /// Where the line that starts at `begin` ends: at a line feed, at the end of the text, or at the last place to break
 /// before it grows too wide.
-int FindLineEnd(std::span<const MeasuredChar> chars, int begin, float maxWidth, TextLayout& layout) {
+int FindLineEnd(std::span<const MeasuredChar> chars, int begin, float maxWidth, BreakRule canBreak,
+                TextLayout& layout) {
     float width = 0;
     int lastBreak = begin;
     int at = begin;
     for (; at < std::ssize(chars) && chars[at].code != U'\n'; ++at) {
-        if (at > begin && CanBreakBetween(chars[at - 1].code, chars[at].code)) lastBreak = at;
+        if (at > begin && canBreak(chars[at - 1].code, chars[at].code)) lastBreak = at;
         width += chars[at].advance * layout.fontSize;
         if (width <= maxWidth + kTolerance || at == begin || IsSpace(chars[at].code)) continue;
         if (lastBreak > begin) return lastBreak;
@@ -38,11 +41,12 @@ TextLine MeasureLine(std::span<const MeasuredChar> chars, int begin, int end, fl
     return line;
 }
 
-TextLayout BreakIntoLines(std::span<const MeasuredChar> chars, float fontSize, float maxWidth, float lineSpacing) {
+TextLayout BreakIntoLines(std::span<const MeasuredChar> chars, float fontSize, float maxWidth, float lineSpacing,
+                          BreakRule canBreak = CanBreakBetween) {
     TextLayout layout;
     layout.fontSize = fontSize;
     for (int begin = 0; begin < std::ssize(chars);) {
-        int end = FindLineEnd(chars, begin, maxWidth, layout);
+        int end = FindLineEnd(chars, begin, maxWidth, canBreak, layout);
         const bool wrapped = end < std::ssize(chars) && chars[end].code != U'\n';
         const int next = wrapped ? end : end + 1;
         while (wrapped && end > begin && IsSpace(chars[end - 1].code)) --end;
@@ -69,7 +73,12 @@ TextLayout LayOutText(std::span<const MeasuredChar> chars, Vec2 box, const TextL
         const float smaller = std::max(options.minFontSize, layout.fontSize - kShrinkStep);
         layout = BreakIntoLines(chars, smaller, maxWidth, options.lineSpacing);
     }
-    return layout;
+    if (layout.lines.size() < 2) return layout;
+
+    // Breaking by phrases is only worth it when it takes no more room.
+    TextLayout byPhrases =
+        BreakIntoLines(chars, layout.fontSize, maxWidth, options.lineSpacing, CanBreakBetweenPhrases);
+    return !byPhrases.splitsWord && byPhrases.size.y <= layout.size.y ? byPhrases : layout;
 }
 
 }  // namespace duskrun
