@@ -4,6 +4,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/scene/world.h"
@@ -18,6 +19,7 @@ Engine* current = nullptr;
 }  // namespace
 
 Engine::Engine(const Options& options, Clock& clock) : options_(options), world_(std::make_unique<World>(clock)) {
+    Atlas::Shared().Clear();
     Input::Reset();
     Localization::Reset();
     Screen::SetWindowSize(options.width, options.height);

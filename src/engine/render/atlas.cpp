@@ -10,8 +10,7 @@ namespace {
 constexpr int kLargestSmallArea = 200 * 200;
 constexpr int kLargestSmallHeight = 256;
 constexpr int kShelfHeightStep = 8;
-/// Large pictures are slow to rasterise again and seldom interleave, so they may spread over more pages.
-constexpr int kSpareLargePages = 3;
+constexpr int kFramesToGoStale = 300;
 
 void CopyWithPadding(const Bitmap& from, Bitmap& to, int left, int top) {
     for (int y = -Atlas::kPadding; y < from.height + Atlas::kPadding; ++y) {
@@ -36,20 +35,24 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
 }
 
 void Atlas::BeginFrame() {
-    if (refilling_ && !entries_.empty()) {
-        // What one frame needs is never too much; otherwise the atlas would be emptied on every frame.
-        smallPageLimit_ = std::max(1, PagesIn(Use::Small));
-        largePageLimit_ = PagesIn(Use::Large) + kSpareLargePages;
-        refilling_ = false;
-    }
+    ++framesSinceCleared_;
     if (PagesIn(Use::Small) <= smallPageLimit_ && PagesIn(Use::Large) <= largePageLimit_) return;
 
+    if (framesSinceCleared_ > kFramesToGoStale) return Clear();
+    // It filled this quickly with what the game is showing now, and would only fill again.
+    smallPageLimit_ = std::max(smallPageLimit_, PagesIn(Use::Small));
+    largePageLimit_ = std::max(largePageLimit_, PagesIn(Use::Large));
+}
+
+void Atlas::Clear() {
     entries_.clear();
     for (Page& page : pages_) {
         page.use = Use::Free;
         page.shelves.clear();
     }
-    refilling_ = true;
+    smallPageLimit_ = kUsualSmallPages;
+    largePageLimit_ = kUsualLargePages;
+    framesSinceCleared_ = 0;
 }
 
 std::optional<Atlas::Rows> Atlas::TakeChanges(int page) { return std::exchange(pages_[page].changes, std::nullopt); }

@@ -50,8 +50,10 @@ public:
         return found != entries_.end() ? found->second : Insert(key, rasterise());
     }
 
-    /// May empty the atlas, which ends the life of every region handed out.
+    /// Clears the atlas if it has spilled over.
     void BeginFrame();
+    /// Ends the life of every region handed out.
+    void Clear();
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
     const Bitmap& Pixels(int page) const { return pages_[page].pixels; }
@@ -59,6 +61,10 @@ public:
     std::optional<Rows> TakeChanges(int page);
 
 private:
+    static constexpr int kUsualSmallPages = 1;
+    /// Large pictures are slow to rasterise again and seldom interleave, so they may spread over more pages.
+    static constexpr int kUsualLargePages = 4;
+
     enum class Use { Free, Small, Large };
 
     struct Shelf {
@@ -87,9 +93,9 @@ private:
 
     std::vector<Page> pages_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
-    int smallPageLimit_ = 1;
-    int largePageLimit_ = 1;
-    bool refilling_ = true;
+    int smallPageLimit_ = kUsualSmallPages;
+    int largePageLimit_ = kUsualLargePages;
+    std::int64_t framesSinceCleared_ = 0;
 };
 
 }  // namespace duskrun

@@ -227,19 +227,29 @@ TEST_F(DrawingTest, TheAtlasShedsStalePicturesAndKeepsDrawingRight) {
     const int pagesBefore = Atlas::Shared().PageCount();
     for (int picture = 0; picture < 400; ++picture) {
         changing.sprite = Art(R"(<rect width="8" height="1" fill="#f00"/>)", "");
-        engine.BuildFrame();
+        for (int frame = 0; frame < 5; ++frame) engine.BuildFrame();
     }
-    EXPECT_LE(Atlas::Shared().PageCount(), pagesBefore + 2);
+    EXPECT_LE(Atlas::Shared().PageCount(), pagesBefore + 1);
     EXPECT_THAT(At(0, 6), IsColor(kGreen));
     EXPECT_THAT(At(0, 3.5f), IsColor(kRed));
     EXPECT_THAT(At(0, 0), IsColor(kBlack));
+}
+
+TEST(Drawing, EveryPictureOfTheGameLoadsAndShowsSomething) {
+    constexpr float kSampleLength = 64;
+    const std::filesystem::path art = Paths::Content() / "art";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(art)) {
+        if (entry.path().extension() != ".svg") continue;
+        const Sprite sprite(entry.path().lexically_relative(art).replace_extension().string());
+        const float scale = kSampleLength / std::max({sprite.Size().x, sprite.Size().y, 1.0f});
+        EXPECT_FALSE(sprite.Rasterise(scale).Trimmed().IsEmpty()) << entry.path();
+    }
 }
 
 TEST(Drawing, AThousandCreaturesWithPickupsAndHudTakeUnderFortyDrawCalls) {
     ManualClock clock;
     Engine engine({.width = 1080, .height = 1920}, clock);
     BuildCrowdPicture(1000);
-    engine.BuildFrame();  // lets the atlas shed what earlier tests drew
     EXPECT_GT(engine.BuildFrame().Vertices().size(), 4u * 4000);
     EXPECT_LT(engine.BuildFrame().Batches().size(), 40u);
 
