@@ -49,6 +49,9 @@ public:
     /// Loopback only: mixes the next stretch of sound, left and right samples in turn, full scale being 1.
     std::vector<float> Listen(float seconds);
 
+    /// Reads a clip now and not at its first play, which for a tune would take several frames.
+    void Preload(AudioClip clip) { BufferOf(clip); }
+
     /// When all voices are taken, the least important one gives way, or the new sound is dropped.
     VoiceId Start(AudioClip clip, int firstSample, const VoiceSettings& settings);
     void Adjust(VoiceId id, const VoiceSettings& settings);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -16,12 +17,18 @@ namespace {
 
 using Json = nlohmann::json;
 
+AudioClip Preloaded(const std::string& address) {
+    const AudioClip clip(address);
+    if (AudioDevice* device = AudioDevice::Current(); device && clip) device->Preload(clip);
+    return clip;
+}
+
 std::shared_ptr<Clips::IAudioClip> ReadClipSource(const Json& asset) {
     using LoopType = Clips::Loop::LoopType;
-    if (!asset.contains("clips")) return std::make_shared<Clips::Default>(AudioClip(asset.value("clip", "")));
+    if (!asset.contains("clips")) return std::make_shared<Clips::Default>(Preloaded(asset.value("clip", "")));
 
     std::vector<AudioClip> clips;
-    for (const Json& address : asset.at("clips")) clips.emplace_back(address.get<std::string>());
+    for (const Json& address : asset.at("clips")) clips.push_back(Preloaded(address.get<std::string>()));
     const std::string order = asset.value("order", "Random");
     if (order == "Random") return std::make_shared<Clips::Random>(clips);
     if (order == "Restart_01230123") return std::make_shared<Clips::Loop>(LoopType::Restart_01230123, clips);
