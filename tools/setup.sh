@@ -16,6 +16,19 @@ install_missing_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The tests ask a real time server. Installing its package would take over the machine's clock service, so it is only
+# unpacked, into build/chrony.
+unpack_time_server() {
+    [[ -x build/chrony/usr/sbin/chronyd ]] && return 0
+    mkdir -p build/chrony
+    (
+        cd build/chrony
+        apt-get download -qq chrony || { as_root apt-get update -qq && apt-get download -qq chrony; }
+        dpkg -x chrony_*.deb .
+        rm chrony_*.deb
+    )
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1

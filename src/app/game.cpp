@@ -53,7 +53,7 @@ Game::Game(Settings settings, Clock& clock, Display display)
 
 void Game::Start() {
     World& world = World::Current();
-    const std::string scene = settings_.scene.empty() ? kFirstScene : settings_.scene;
+    const std::string scene = FirstScene(settings_);
     if (!world.HasScene(scene)) {
         throw std::invalid_argument(
             fmt::format("There is no scene \"{}\"; choose one of: {}.", scene, fmt::join(world.SceneNames(), ", ")));

@@ -1,16 +1,22 @@
 #include "app/scenes.h"
 
 #include "app/settings.h"
+#include "app/startup_scene.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "services/scene_names.h"
 
 namespace duskrun {
 
-const char* const kFirstScene = kBlankScene;
+std::string FirstScene(const Settings& settings) {
+    const std::string& chosen = settings.scene;
+    return chosen.empty() || chosen == kHomeScene || chosen == kBattleScene ? kStartupScene : chosen;
+}
 
-void RegisterGame([[maybe_unused]] const Settings& settings) {
+void RegisterGame(const Settings& settings) {
     World& world = World::Current();
     world.RegisterScene(kBlankScene, [] { Node::Create("Camera").Add<Camera>(); });
+    world.RegisterScene(kStartupScene, [&settings] { BuildStartupScene(settings); });
 }
 
 }  // namespace duskrun

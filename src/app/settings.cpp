@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "services/clock/time_server_address.h"
+
 namespace duskrun {
 namespace {
 
@@ -40,6 +42,7 @@ void AddOptions(CLI::App& app, Settings& settings) {
            "The size of the window (default: 540x960)")
         ->type_name("WxH");
     app.add_option("--time-server", settings.timeServer, "The SNTP server to ask for the time (default: local)")
+        ->each([](const std::string& text) { TimeServerAddress::Parse(text); })
         ->type_name("HOST[:PORT]|local");
     app.add_option("--scene", settings.scene, "Start in this scene")->type_name("NAME");
     app.add_flag("--dev", settings.dev, "Turn the developer tools on");

@@ -5,9 +5,12 @@
 #include <istream>
 #include <ostream>
 
+#include "data/data_base.h"
 #include "drive/driver.h"
 #include "drive/scene_search.h"
 #include "drive/script_line.h"
+#include "persistence/item_element_data.h"
+#include "persistence/save_loader.h"
 
 namespace duskrun {
 namespace {
@@ -51,6 +54,29 @@ void Until(const Call& call) {
 
 void Relaunch(const Call& call) { call.driver.Relaunch(call.line.AtEnd() ? TimeSpan{} : call.line.Span()); }
 
+SaveLoader& LoadedSave(const Call& call) {
+    call.driver.Until([] { return SaveLoader::Inst && SaveLoader::Inst->playerSaveData_Loaded; }, "the save to load");
+    return *SaveLoader::Inst;
+}
+
+/// The amount is an item's count, or the level of a piece of equipment.
+void Give(const Call& call) {
+    LoadedSave(call);
+    ItemElementData reward;
+    reward.itemId = call.line.WholeNumber();
+    reward.lvAmount = call.line.WholeNumber();
+    if (!call.line.AtEnd()) reward.rarity = RarityFromName(call.line.Word(), Rarity::none);
+
+    if (reward.rarity == Rarity::none) throw DriveError("a rarity is normal, good, better, excellent, epic or legend");
+    if (reward.lvAmount < 1) throw DriveError("the amount must be 1 or more");
+    if (!DataBase::GetIsEquipment(reward.itemId) && !DataBase::Inst->mSO_ItemData.Get_ItemData(reward.itemId)) {
+        throw DriveError("there is no such item");
+    }
+    reward.ObtainSave();
+}
+
+void PrintSave(const Call& call) { call.output << ToRecordText(LoadedSave(call).Player()) << '\n'; }
+
 constexpr Command kCommands[] = {
     {"tap", "NAME|X Y", Tap},
     {"drag", "NAME|X Y NAME|X Y [SECONDS]", Drag},
@@ -62,6 +88,8 @@ constexpr Command kCommands[] = {
     {"until", "NAME [SECONDS]", Until},
     {"clock", "+3h", [](const Call& call) { call.driver.JumpClock(call.line.Span()); }},
     {"relaunch", "[+3h]", Relaunch},
+    {"give", "ITEM N [RARITY]", Give},
+    {"save", "", PrintSave},
     {"shot", "FILE", [](const Call& call) { call.driver.Shot(call.line.Word()); }},
     {"tree", "", [](const Call& call) { call.output << call.driver.Tree(); }},
 };

@@ -38,6 +38,12 @@ std::string ScriptLine::Word() {
 
 float ScriptLine::Number() { return ParseNumber(Word()); }
 
+int ScriptLine::WholeNumber() {
+    const float number = Number();
+    if (number != std::trunc(number)) throw DriveError(fmt::format("{} is not a whole number", number));
+    return static_cast<int>(number);
+}
+
 Vec2 ScriptLine::Point() {
     const float x = Number();
     return {x, Number()};

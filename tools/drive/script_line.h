@@ -20,6 +20,7 @@ public:
 
     std::string Word();
     float Number();
+    int WholeNumber();
     float NumberOr(float fallback) { return AtEnd() ? fallback : Number(); }
     Vec2 Point();
     /// Such as "+3h", "-90s", "+45m" or "+2d".

@@ -1,0 +1,106 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+
+#include <thread>
+
+#include "services/clock/local_time_server.h"
+#include "services/clock/ntp_date.h"
+#include "services/clock/sntp_query.h"
+#include "support/save_test.h"
+
+namespace duskrun {
+namespace {
+
+using namespace std::chrono_literals;
+
+SntpTime At(DateTime utc) { return SntpTime((utc - DateTime::From(1900, 1, 1)).ticks); }
+
+TEST(SntpPacket, CarriesTheTimeAcrossTheWrapOf2036) {
+    SntpPacket reply{};
+    EXPECT_EQ(ReadSntpTransmitTime(reply), std::nullopt);
+    reply[40] = 0xE5;
+    reply[44] = 0x80;
+    EXPECT_EQ(ReadSntpTransmitTime(reply), At(DateTime::From(2021, 9, 30, 9, 21, 4).AddSeconds(0.5)));
+
+    const SntpTime later = At(DateTime::From(2040, 1, 1)) + SntpTime(9'999'999);
+    EXPECT_EQ(ReadSntpTransmitTime(MakeSntpReply(later)), later);
+}
+
+TEST(TimeServerAddress, ReadsHostsAndPortsAndRefusesTheRest) {
+    using testing::FieldsAre;
+    EXPECT_THAT(TimeServerAddress::Parse("time.example"), FieldsAre("time.example", 123));
+    EXPECT_THAT(TimeServerAddress::Parse("10.0.0.1:4123"), FieldsAre("10.0.0.1", 4123));
+    EXPECT_THAT(TimeServerAddress::Parse("::1"), FieldsAre("::1", 123));
+    EXPECT_THAT(TimeServerAddress::Parse("[::1]:99"), FieldsAre("::1", 99));
+    for (const char* bad : {"", ":123", "host:", "host:0", "host:70000", "host:12x"}) {
+        EXPECT_THROW(TimeServerAddress::Parse(bad), std::invalid_argument) << bad;
+    }
+}
+
+TEST(SntpQuery, IgnoresStrangersAndShortDatagrams) {
+    const FileDescriptor server(socket(AF_INET, SOCK_DGRAM, 0));
+    const FileDescriptor stranger(socket(AF_INET, SOCK_DGRAM, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(server.Get(), generic, size), 0);
+    getsockname(server.Get(), generic, &size);
+
+    SntpQuery query({"127.0.0.1", ntohs(address.sin_port)});
+    SntpPacket request{};
+    ASSERT_EQ(recvfrom(server.Get(), request.data(), request.size(), 0, generic, &size), 48);
+    EXPECT_EQ(request, SntpPacket{0x0B});
+
+    const auto reply = [&](const FileDescriptor& sender, int year, size_t length) {
+        sendto(sender.Get(), MakeSntpReply(At(DateTime::From(year, 1, 1))).data(), length, 0, generic, size);
+    };
+    reply(stranger, 2031, 48);
+    reply(server, 2032, 47);
+    reply(server, 2025, 48);
+    ASSERT_TRUE(query.IsFinished(10s));
+    EXPECT_EQ(query.TakeAnswer(), At(DateTime::From(2025, 1, 1)));
+}
+
+class NetworkClockTest : public SaveTest {
+protected:
+    void StepUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 10'000 && !condition(); ++frame) {
+            std::this_thread::sleep_for(1ms);
+            Step();
+        }
+        ASSERT_TRUE(condition());
+    }
+};
+
+TEST_F(NetworkClockTest, TheLocalServersTimeIsKnownAtOnceAndFollowsEveryJump) {
+    EXPECT_EQ(NtpDate::Now(), clock.Now());
+    clock.Jump(TimeSpan::FromDays(40));
+    EXPECT_EQ(NtpDate::Now(), clock.Now());
+    clock.Jump(TimeSpan::FromHours(-3));
+    Step();
+    EXPECT_EQ(NtpDate::Now(), clock.Now());
+}
+
+TEST_F(NetworkClockTest, AServersTimeRulesOverTheDevicesAndOutlastsALaterFailure) {
+    std::optional<LocalTimeServer> server(std::in_place);
+    settings.timeServer = fmt::format("127.0.0.1:{}", server->Address().port);
+    clock.utcOffset = TimeSpan::FromHours(9);
+    Launch();
+    EXPECT_EQ(NtpDate::Now().Year(), 1);
+    EXPECT_EQ(Save().playerSaveData_Loaded, nullptr);
+
+    NtpDate::Inst->SyncDate();  // this second query is never answered, and must not hold up quitting
+    ASSERT_TRUE(server->AnswerOne(At(DateTime::From(2027, 6, 1, 20)), 10s));
+    StepUntil([] { return NtpDate::Inst->IsConnectNetwork(); });
+    EXPECT_EQ(NtpDate::Now(), DateTime::From(2027, 6, 2, 5));
+
+    server.reset();
+    bool hasFailed = false;
+    const LogListener listener([&](LogLevel level, std::string_view) { hasFailed |= level == LogLevel::Error; });
+    NtpDate::Inst->SyncDate();
+    StepUntil([&] { return hasFailed; });
+    EXPECT_EQ(NtpDate::Now().Date(), DateTime::From(2027, 6, 2));
+}
+
+}  // namespace
+}  // namespace duskrun
