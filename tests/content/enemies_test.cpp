@@ -1,6 +1,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "battle/layers.h"
 #include "engine/core/paths.h"
 #include "shipped_content.h"
 
@@ -40,6 +41,11 @@ TEST(EnemyContent, EveryEnemyCanHurtAndBeHurtFromTheFirstMinute) {
         EXPECT_TRUE(HasText(fmt::format("550_BossName/BossName/{:03}", enemy.index)));
     }
     EXPECT_TRUE(Enemies().allEnemyDatas.First(&EnemyData::EType, EnemyData::EnemyType::Elite));
+}
+
+TEST(EnemyContent, TheLayersAreThoseThatTheBattleSetsUp) {
+    EXPECT_EQ(Enemies().enemyLayerIndex, layers::kWalker);
+    EXPECT_EQ(Enemies().flyEnemyLayerIndex, layers::kFlyer);
 }
 
 TEST(EnemyContent, ModelsHaveABodyABulletPointAndTheirPictures) {

@@ -19,7 +19,8 @@ TEST(FieldContent, TheItemsThatTheRunAsksForAreThere) {
     }
     EXPECT_TRUE(table.items.First(&SO_ItemSetting::Type, CollectCoin));
     EXPECT_TRUE(table.items.First(&SO_ItemSetting::Type, Treasure));
-    for (const SO_ItemSetting& item : table.items) EXPECT_TRUE(IsDrawn(item.itemSprite)) << item.itemIndex;
+    for (const SO_ItemSetting& item : table.items)
+        EXPECT_TRUE(IsDrawn(item.itemSprite)) << "field item " << item.itemIndex;
 }
 
 TEST(FieldContent, BoxWeightsArePercentages) {

@@ -96,7 +96,7 @@ void CheckGauge(const std::vector<const MissionData*>& missions, const std::vect
             EXPECT_GT(item.count, 0);
         }
     }
-    EXPECT_EQ(points, kFullGauge);
+    EXPECT_EQ(points, kFullGauge) << "MissionReward " << chests.at(chests.size() - 1)->id;
 }
 
 TEST(MissionContent, EveryChestOfBothGaugesCanBeReached) {

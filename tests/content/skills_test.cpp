@@ -43,7 +43,7 @@ TEST(SkillContent, LevelsSuitTheirWeapons) {
         ROW("SkillLevelParameter {}, level {}", row.skillId, row.level);
         const SO_SkillParameter* skill = Skills().GetSkillData(row.skillId);
         ASSERT_TRUE(skill);
-        if (skill->isEquipOnly) EXPECT_GT(row.duration_generatingRestTime, 0);
+        EXPECT_GT(row.duration_generatingRestTime, 0);
         if (row.skillId == kBurstWeapon) EXPECT_GT(row.duration_generatingRestTime, kShortestBurstRest);
         if (row.skillId == kTwoObjectWeapon) EXPECT_NE(skill->pf_attackObject_sub, "");
         if (row.skillId == kStandingWeapon) EXPECT_EQ(row.moveSpeed, 0);

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <numbers>
 
+#include "battle/field/field_manager.h"
 #include "shipped_content.h"
 
 namespace duskrun {
@@ -10,8 +12,8 @@ using Event = GenerateSettingSpecial;
 
 /// Enemies farther from the hero than this are switched off or moved.
 constexpr float kActivationRadius = 80;
-/// Half the width of a corridor stage.
-constexpr int kCorridorHalfWidth = 18;
+/// The hero slips between two wall enemies that stand farther apart than this.
+constexpr float kWidestWallSpacing = 3.5f;
 
 testing::AssertionResult IsEnemy(int id, EnemyType type) {
     const EnemyData* enemy = Shipped().mSO_DB_Enemy.Get_EnemyData(id);
@@ -52,14 +54,17 @@ void CheckArena(const Event& event, const StageData& stage) {
     }
     const bool square = event.W_type == Event::WallType::squeare;
     EXPECT_TRUE(IsEnemy(event.enemyID_wall, EnemyType::Wall));
-    EXPECT_GT(event.enemyCount_wall, 0);
+    // Both shapes have the perimeter of a circle with this radius.
+    const float perimeter = 2 * std::numbers::pi_v<float> * static_cast<float>(event.wallSize);
+    EXPECT_LE(perimeter, kWidestWallSpacing * static_cast<float>(event.enemyCount_wall));
+    if (square) EXPECT_EQ(event.enemyCount_wall % 4, 0) << "the corners would be left open";
     EXPECT_LT(static_cast<float>(event.wallSize) * (square ? 2.23f : 2.0f), kActivationRadius);
     if (Summons(event.enemyID_boss, stage) || Summons(event.enemyID_boss2, stage)) {
         EXPECT_GE(event.wallSize, square ? 41 : 32) << "the summoned enemies must land inside";
     }
     if (stage.scrollType == ScrollType::MoveOnlyY) {
         EXPECT_TRUE(square);
-        EXPECT_GE(event.wallSize, kCorridorHalfWidth);
+        EXPECT_GE(perimeter / 8, kCorridorHalfWidth) << "half a side must reach the corridor's edge";
     }
 }
 
