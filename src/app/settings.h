@@ -35,8 +35,8 @@ struct Settings {
     std::string rewardAdId = "5d0c7e21a94b63f8";
     std::string bannerAdId = "b83f1a6c40de9257";
     std::string attributionKey;
-    std::string termsUrl = "https://duskrun.example/terms";
-    std::string privacyUrl = "https://duskrun.example/privacy";
+    std::string termsUrl;
+    std::string privacyUrl;
     /// The base address of the service that designers' sheets are fetched from; empty when there is none.
     std::string sheetAddress;
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/platform/app_lifecycle.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/web_browser.h"
@@ -35,6 +36,18 @@ SDL_Window* OpenWindow(Window::Kind kind, const char* title, int width, int heig
     if (!window)
         throw std::runtime_error(fmt::format("Cannot open a window ({}); try another --size.", SDL_GetError()));
     return window;
+}
+
+void ReportLifecycle(const SDL_WindowEvent& change) {
+    if (!World::Exists()) return;
+    auto& app = World::Get<AppLifecycle>();
+    switch (change.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return app.focusChanged.Raise(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return app.focusChanged.Raise(false);
+        case SDL_WINDOWEVENT_MINIMIZED: return app.pauseChanged.Raise(true);
+        case SDL_WINDOWEVENT_RESTORED: return app.pauseChanged.Raise(false);
+        default: return;
+    }
 }
 
 }  // namespace
@@ -89,6 +102,7 @@ bool Window::PollEvents() {
     bool open = true;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_WINDOWEVENT) ReportLifecycle(event.window);
         if (event.type == SDL_RENDER_DEVICE_RESET) presenter_.ForgetTextures();
         if (auto input = TranslateInput(event, size, pixelDensity)) Input::Queue(std::move(*input));
     }

@@ -70,7 +70,7 @@ void Timeline::Seek(double time, const Update& update) {
 }
 
 void Timeline::Show(double position, const Update& update) {
-    const float progress = seconds > 0 ? Evaluate(ease, static_cast<float>(position / seconds), overshoot) : 1;
+    const float progress = seconds > 0 ? Evaluate(ease, static_cast<float>(position / seconds), overshoot, period) : 1;
     if (apply) return apply(progress);
 
     if (ease != Ease::Linear) position = double{progress} * seconds;

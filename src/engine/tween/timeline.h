@@ -21,6 +21,8 @@ public:
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     float overshoot = kDefaultOvershoot;
+    float period = 0;
+    UpdateType updateType = UpdateType::Normal;
     bool unscaled = false;
     bool kept = false;
     bool paused = false;

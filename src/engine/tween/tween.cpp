@@ -16,7 +16,9 @@ public:
     }
 
     void Run(Phase phase) override {
-        if (phase == Phase::Tweens) Advance();
+        if (phase == Phase::Tweens) Advance(UpdateType::Normal);
+        if (phase == Phase::AfterLateUpdate) Advance(UpdateType::Late);
+        if (phase == Phase::AfterPhysicsStep) Advance(UpdateType::Fixed);
         if (phase == Phase::SceneUnloading) KillIf([](const Object& target) { return !target.SurvivesLoads(); });
         if (phase == Phase::Quitting) KillIf([](const Object&) { return true; });
     }
@@ -30,14 +32,14 @@ public:
     }
 
 private:
-    void Advance() {
+    void Advance(UpdateType type) {
         for (size_t i = 0, count = timelines.size(); i < count; ++i) {
             Timeline& timeline = *timelines[i];
             if (timeline.nested) continue;
-            if (timeline.IsAlive()) {
-                timeline.Advance(timeline.unscaled ? Time::UnscaledDelta() : Time::Delta());
-            } else {
+            if (!timeline.IsAlive()) {
                 timeline.Kill();
+            } else if (timeline.updateType == type) {
+                timeline.Advance(timeline.unscaled && !Time::InFixedStep() ? Time::UnscaledDelta() : Time::Delta());
             }
         }
         std::erase_if(timelines, [](const auto& timeline) {
@@ -59,8 +61,9 @@ Tween::Tween(const Object& target, float seconds, Callback begin, std::function<
     timeline_->apply = std::move(apply);
 }
 
-Tween Tween::SetEase(Ease ease, float overshoot) const {
-    if (IsActive()) std::tie(timeline_->ease, timeline_->overshoot) = std::pair(ease, overshoot);
+Tween Tween::SetEase(Ease ease, float overshoot, float period) const {
+    if (IsActive())
+        std::tie(timeline_->ease, timeline_->overshoot, timeline_->period) = std::tuple(ease, overshoot, period);
     return *this;
 }
 
@@ -76,6 +79,11 @@ Tween Tween::SetLoops(int count, LoopType type) const {
 
 Tween Tween::Unscaled(bool unscaled) const {
     if (IsActive()) timeline_->unscaled = unscaled;
+    return *this;
+}
+
+Tween Tween::SetUpdateType(UpdateType type) const {
+    if (IsActive()) timeline_->updateType = type;
     return *this;
 }
 
@@ -116,6 +124,10 @@ void Tween::Kill() const {
 
 void Tween::Complete() const {
     if (const auto timeline = timeline_; IsActive()) timeline->Complete();
+}
+
+void Tween::Advance(float seconds) const {
+    if (const auto timeline = timeline_; IsActive()) timeline->Advance(seconds);
 }
 
 void Tween::Pause() const {

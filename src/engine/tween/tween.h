@@ -16,6 +16,9 @@ class Timeline;
 enum class LoopType : std::uint8_t { Restart, Yoyo };
 inline constexpr int kLoopForever = -1;
 
+/// When a tween advances: with the other tweens, after the late update, with each physics step, or only by `Advance`.
+enum class UpdateType : std::uint8_t { Normal, Late, Fixed, Manual };
+
 /// A handle to a change over time. The change starts by itself, goes on whether or not the handle is kept, and ends
 /// silently when its target is destroyed. An empty or finished handle ignores every call. Times are in seconds.
 class Tween {
@@ -26,11 +29,12 @@ public:
     /// `begin` is called once, after the delay; `apply` then gets the eased progress from 0 to 1.
     Tween(const Object& target, float seconds, Callback begin, std::function<void(float)> apply);
 
-    Tween SetEase(Ease ease, float overshoot = kDefaultOvershoot) const;
+    Tween SetEase(Ease ease, float overshoot = kDefaultOvershoot, float period = 0) const;
     Tween SetDelay(float seconds) const;
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     /// Runs on while the time scale is 0. Inside a sequence, the sequence decides.
     Tween Unscaled(bool unscaled = true) const;
+    Tween SetUpdateType(UpdateType type) const;
     /// Stays after completing, so that it can be restarted.
     Tween KeepAfterCompletion() const;
 
@@ -50,6 +54,7 @@ public:
     void Kill() const;
     /// Jumps to the end, with callbacks. An endless tween cannot, and goes on.
     void Complete() const;
+    void Advance(float seconds) const;
     void Pause() const;
     void Play() const;
     /// Back to its start values, paused.
