@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include "app/scenes.h"
+#include "data/data_base.h"
 #include "engine/core/paths.h"
 #include "engine/scene/world.h"
+#include "services/scene_names.h"
 
 namespace duskrun {
 namespace {
@@ -59,6 +61,10 @@ void Game::Start() {
             fmt::format("There is no scene \"{}\"; choose one of: {}.", scene, fmt::join(world.SceneNames(), ", ")));
     }
     world.LoadSceneNow(scene);
+    // The engine logs an error in a scene's builder and goes on, but nothing can run without the tables.
+    if (scene == kStartupScene && !DataBase::Inst) {
+        throw std::runtime_error("A table cannot be read; the fault above names it.");
+    }
 }
 
 }  // namespace duskrun
