@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+// Attack pictures point up. These are the rotations that turn one along a direction.
+
+namespace duskrun {
+
+/// 180 / 3.14, which aimed attacks use in place of 180 / pi.
+inline constexpr float kAimRadToDeg = 57.32484f;
+
+/// Degrees clockwise from straight up.
+inline float BearingOf(Vec2 direction) { return std::atan2(direction.x, direction.y) * kAimRadToDeg; }
+inline float FacingRotation(Vec2 direction) { return -BearingOf(direction); }
+/// The same, but exact.
+inline float HeadingRotation(Vec2 direction) { return -std::atan2(direction.x, direction.y) * kRadToDeg; }
+
+/// Where the objects of a fan lie, in steps from its middle: 0, -1, 1, -2, 2...
+inline float FanStep(int i) { return static_cast<float>((i % 2 == 0 ? 1 : -1) * ((i + 1) / 2)); }
+
+}  // namespace duskrun

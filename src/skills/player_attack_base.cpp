@@ -1,0 +1,98 @@
+#include "skills/player_attack_base.h"
+
+#include "battle/run/game_watcher.h"
+#include "engine/physics/character_controller.h"
+#include "skills/player_attack_manager.h"
+
+namespace duskrun {
+
+void PlayerAttackBase::Initialize(Player_AttackManager& manager, const SO_SkillParameter& skillData) {
+    mPlayer_AttackManager = manager;
+    mSO_SkillParameter_this = &skillData;
+    if (!trans_attackObjectParent) trans_attackObjectParent = manager.trans_skillObjectPool;
+}
+
+void PlayerAttackBase::LevelUp(int level) {
+    const bool evolves = level == skillLevelParameter::kEvolvedLevel;
+    if (evolves) isEvolve = true;
+    mSkillLevelParameter = evolves ? Skill().EvolveData : &Skill().LevelParameter[static_cast<size_t>(level - 1)];
+    LevelUpParameter_Mod();
+
+    if (evolves) {
+        OnEvolved();
+    } else if (level == 1) {
+        OnFirstLevel();
+    } else {
+        OnLevelRaised();
+    }
+}
+
+void PlayerAttackBase::LevelUpParameter_Mod() {
+    if (!mSkillLevelParameter) return;
+    const Player_AttackManager& rates = Manager();
+    const skillLevelParameter& row = Row();
+    coolTime = static_cast<int>((1 - rates.coolTimeRate()) * static_cast<float>(row.duration_generatingRestTime));
+    lifeTime = static_cast<int>((1 + rates.powerUpRate_upLifeTime) * static_cast<float>(row.lifeTime));
+    damage = static_cast<int>(rates.BaseAttackDamage() * row.damageRate);
+    objectMoveSpeed = (1 + rates.powerUpRate_moveSpeed) * static_cast<float>(row.moveSpeed);
+    objectSizeRate = (sizeRule_ == SizeRule::FromRow ? row.objectScale : 1) + rates.powerUpRate_attackArea;
+    OnParametersChanged();
+}
+
+void PlayerAttackBase::AttackUnit_ToIdling() {
+    currentAttackState = AttackState::Idling;
+    CTS.Cancel();
+    pool.ForceAllToSleep();
+}
+
+float PlayerAttackBase::GetNextWeaponShootTimeRate() const {
+    return restCoolTime <= 0 ? 0 : restCoolTime * 1000 / static_cast<float>(coolTime);
+}
+
+void PlayerAttackBase::OnUpdate() { restCoolTime -= Time::Delta(); }
+
+Task<> PlayerAttackBase::StartAttack() {
+    const CancelToken stop = CTS.Token();
+    if (currentAttackState != AttackState::Idling || stop.IsCancelled()) co_return;
+    do {
+        co_await Cycle(stop);
+    } while (!stop.IsCancelled() && KeepsAttacking());
+}
+
+void PlayerAttackBase::StopLoop() {
+    currentAttackState = AttackState::Idling;
+    if (!CTS.IsCancelled()) CTS.Restart();
+}
+
+Task<> PlayerAttackBase::Cycle(CancelToken stop) {
+    currentAttackState = AttackState::Resting;
+    co_await Rest(stop);
+    currentAttackState = AttackState::Attacking;
+    co_await Volley(stop);
+}
+
+Task<> PlayerAttackBase::RestFor(int milliseconds, CancelToken stop) {
+    SetRestCoolDownTimer(static_cast<float>(milliseconds));
+    co_await Delay(milliseconds, stop);
+}
+
+bool PlayerAttackBase::KeepsAttacking() const { return !GameWatcher::Inst->HasEnded(); }
+
+AttackObject& PlayerAttackBase::Place(AttackObject& object) {
+    if (objectSizeInitial == Vec2{0, 0}) objectSizeInitial = object.root->LocalScale();
+    object.root->SetPosition(Position());
+    object.root->SetLocalScale(objectSizeRate * objectSizeInitial);
+    return object;
+}
+
+AttackValues PlayerAttackBase::Values(Vec2 direction) const {
+    return {.skillIndex = skillIndex,
+            .damage = damage,
+            .lifeTime = lifeTime,
+            .moveVector = direction * objectMoveSpeed,
+            .colorType = Skill().colorType,
+            .isEvolve = isEvolve,
+            .nockBackRate = Skill().nockBackRate};
+}
+
+}  // namespace duskrun
