@@ -21,6 +21,8 @@ struct AttackUnitSetting : StoredAttackUnit {
 
 /// Stands between the hero's growth and his attacks. It decides every level-up and evolution of a skill, holds the
 /// rates that all attacks are worked out from, rolls critical hits, and finds targets for the controllers.
+///
+/// The records and their growth are in player_attack_manager_growth.cpp.
 class Player_AttackManager : public Component {
 public:
     /// Its children carry the controllers.
@@ -99,6 +101,7 @@ private:
     AttackUnitSetting* Enlist(IAttackCont& controller, const StoredAttackUnit& growth);
     AttackUnitSetting* FindRecord(int index);
     void Evolve(AttackUnitSetting& record);
+    static bool HasSupport(const AttackUnitSetting& record);
     void SettlePair(AttackUnitSetting& record);
     /// Closes the throttle, and says whether it was open.
     bool TakeSearchTurn();

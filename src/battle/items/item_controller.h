@@ -59,10 +59,16 @@ private:
     void OnTriggerEnter(Collider& other) override;
 
     void Wake(const SO_ItemSetting* item, bool boxed);
-    void ShowItem();
-    void ShowGlow(bool shown);
     void BreakBox();
     void ApplyEffect();
+
+    // The looks, in item_controller_view.cpp.
+    void ShowItem();
+    void ShowBox();
+    void ShowBoxBreaking();
+    void ShowTakeOff();
+    void ShowGlow(int number);
+    void CastShadow(Sprite picture);
 
     /// Raised on release, to take a chest's guide arrow away.
     std::shared_ptr<Event<>> eve_followUIFin;
