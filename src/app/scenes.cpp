@@ -2,6 +2,7 @@
 
 #include "app/settings.h"
 #include "app/startup_scene.h"
+#include "devtools/sample/sample_scene.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "services/scene_names.h"
@@ -16,6 +17,7 @@ std::string FirstScene(const Settings& settings) {
 void RegisterGame(const Settings& settings) {
     World& world = World::Current();
     world.RegisterScene(kBlankScene, [] { Node::Create("Camera").Add<Camera>(); });
+    world.RegisterScene(kSampleScene, BuildSampleScene);
     world.RegisterScene(kStartupScene, [&settings] { BuildStartupScene(settings); });
 }
 

@@ -1,0 +1,100 @@
+#include "devtools/sample/sample_scene.h"
+
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+#include "engine/render/camera.h"
+#include "ui/theme/theme.h"
+
+namespace duskrun {
+namespace {
+
+class SampleScene : public testing::Test {
+protected:
+    void SetUp() override { driver.Wait(1); }
+    void TearDown() override { EXPECT_EQ(driver.Faults(), 0); }
+
+    Driver driver{{.settings = {.scene = kSampleScene}}};
+};
+
+TEST_F(SampleScene, ButtonsAndPopupWorkWhileTimeStandsStill) {
+    Time::SetScale(0);
+    Node& add = driver.Find("Add");
+    const Node& face = *add.Find("Top/Face");
+    const float restingY = face.Position().y;
+    driver.Press(add.Position());
+    driver.Wait(0.2f);
+    EXPECT_LT(face.Position().y, restingY - 5);
+    EXPECT_EQ(driver.TextOf("Gauge"), "5/10");
+    driver.Release();
+    driver.Wait(0.2f);
+    EXPECT_FLOAT_EQ(face.Position().y, restingY);
+    EXPECT_EQ(driver.TextOf("Gauge"), "6/10");
+
+    add.GetComponent<QXButton>()->SetInteractive(false);
+    driver.TapAt(add.Position());
+    EXPECT_EQ(driver.TextOf("Gauge"), "6/10");
+    EXPECT_EQ(face.GetComponent<Image>()->sprite, Sprite("ui/button_grey"));
+
+    driver.Tap("Gift");
+    driver.Wait(0.5f);
+    EXPECT_EQ(driver.Find("Reward/Panel").LocalScale(), Vec2(1));
+    EXPECT_FALSE(driver.CanTap("Language"));
+    driver.Tap("Close");
+    EXPECT_TRUE(driver.CanTap("Language"));
+}
+
+TEST_F(SampleScene, TheSwitchPlaysTheOffersOutAndIn) {
+    driver.Tap("Switch");
+    EXPECT_TRUE(driver.IsShown("Offer"));
+    driver.UntilGone("Offers", 1);
+    driver.Tap("Switch");
+    driver.Wait(1);
+    for (const Node* offer : driver.Find("Offers").Children()) {
+        EXPECT_TRUE(offer->IsActive());
+        EXPECT_EQ(offer->LocalScale(), Vec2(1));
+    }
+}
+
+TEST_F(SampleScene, TabsSwapPagesAndTheListScrollsWithoutClicking) {
+    driver.Tap("ListTab");
+    EXPECT_FALSE(driver.IsShown("WidgetPage"));
+    const Vec2 grip = driver.Find("Entry5").Position();
+    driver.Drag(grip, grip + Vec2(0, 500));
+    driver.Wait(2);
+    EXPECT_GT(driver.Find("List").GetComponent<ScrollView>()->ScrollPosition(), 400);
+    EXPECT_FALSE(driver.IsShown("Check"));
+
+    driver.ScrollTo("Entry18");
+    driver.Tap("Entry18");
+    EXPECT_TRUE(driver.IsShown("Entry18/Check"));
+}
+
+TEST_F(SampleScene, EveryTextFitsInBothLanguages) {
+    for (const char* title : {"サンプル", "Sample"}) {
+        driver.Tap("Language");
+        EXPECT_EQ(driver.TextOf("Title"), title);
+        for (const char* button : {"ListTab", "CrowdTab", "WidgetTab", "Gift", "Claim"}) {
+            driver.Tap(button);
+            driver.Wait(1);
+            Layout::ArrangeAll();
+            for (const auto& text : FindObjectsOfType<Text>()) {
+                EXPECT_FALSE(!text->GetText().empty() && text->Overflows()) << text->GetNode().Path();
+            }
+        }
+    }
+}
+
+TEST_F(SampleScene, TheCrowdFollowsThePointer) {
+    constexpr Vec2 kSpot{700, 1300};
+    driver.Tap("CrowdTab");
+    driver.TapAt(kSpot);
+    driver.Wait(8);
+    const Node& crowd = driver.Find("Crowd");
+    Vec2 sum{0, 0};
+    for (const Node* creature : crowd.Children()) sum += creature->Position();
+    EXPECT_LT(Distance(sum / float(crowd.ChildCount()), Camera::Main()->ScreenToWorld(kSpot)), 4);
+}
+
+}  // namespace
+}  // namespace duskrun
