@@ -67,8 +67,7 @@ Node& AddLure() {
                                               .size = {0.6f, 1.3f},
                                               .spin = {-180, 180},
                                               .color = theme::kGold,
-                                              .additive = true,
-                                              .worldSpace = true});
+                                                                                            .worldSpace = true});
     return lure;
 }
 

@@ -16,7 +16,7 @@ constexpr float kLipHeight = 12;
 constexpr int kSinkDepth = 9;
 constexpr int kPressMs = 40;
 constexpr float kPressedScale = 0.95f;
-constexpr float kDisabledAlpha = 0.55f;
+constexpr float kDisabledAlpha = 0.65f;
 /// Keeps a finger on a button whose edge shrinks away from under it.
 constexpr float kHeldPadding = 30;
 

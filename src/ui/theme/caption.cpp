@@ -12,6 +12,10 @@ constexpr float kIconShare = 0.62f;
 constexpr float kOneLineTextShare = 0.42f;
 constexpr float kUpperLineShare = 0.56f;
 constexpr float kStackedTextShare = 0.66f;  // of the line's own height
+// The two lines sit closer together than their rectangles would put them: shares of the other line's height.
+constexpr float kUpperLineRise = 0.34f;
+constexpr float kLowerLineDrop = 0.46f;
+constexpr float kShortestLine = kMinTextSize * 1.3f;
 /// Keeps a text that fits exactly from being wrapped by rounding.
 constexpr float kWidthSlack = 2;
 
@@ -43,8 +47,8 @@ void Caption::Arrange() {
     const float lead = hasIcon ? iconSide + kIconGap : 0;
     const float width = std::min(wanted, room.x - 2 * kSidePadding - lead);
     icon->Box().Size(iconSide, iconSide).At((iconSide - lead - width) / 2, 0);
-    label->Box().Size(width, upper).At(lead / 2, stacked ? lower * 0.42f : 0);
-    subLabel->Box().Size(width, std::max(lower, kMinTextSize * 1.3f)).At(lead / 2, -upper * 0.42f);
+    label->Box().Size(width, upper).At(lead / 2, stacked ? lower * kUpperLineRise : 0);
+    subLabel->Box().Size(width, std::max(lower, kShortestLine)).At(lead / 2, -upper * kLowerLineDrop);
 }
 
 Placed<Caption> AddCaption(Node& parent, std::string name, const CaptionContent& content) {

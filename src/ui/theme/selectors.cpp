@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vec2 kTabRowSize{960, 116};
 constexpr float kGrooveRim = 8;
-constexpr float kUnlitAlpha = 0.62f;
+constexpr float kUnlitAlpha = 0.7f;
 constexpr Vec2 kSwitchSize{180, 100};
 constexpr float kKnobTravel = 44;
 /// The share of the way that the knob slides in a second.
@@ -49,7 +49,9 @@ private:
 void AddTab(TabRow& row, const TabContent& content) {
     QXButton& tab = AddPressArea(row.GetNode(), content.name);
     Node& node = tab.GetNode();
-    AddRadio(tab).activesOnSelect = {AddImage(node, "Lit", "ui/tab_lit").Stretch().Hidden()};
+    QXButtonRadio& radio = AddRadio(tab);
+    radio.groupIndex = static_cast<int>(row.tabs.size());  // for a selection made before the start
+    radio.activesOnSelect = {AddImage(node, "Lit", "ui/tab_lit").Stretch().Hidden()};
     node.Add<FadeWhenUnlit>();
     row.tabs.emplace_back(tab);
     row.captions.push_back(AddCaption(node, "Caption", {.term = content.term, .text = content.text, .icon = content.icon}));
