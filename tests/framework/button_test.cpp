@@ -1,7 +1,9 @@
 #include "engine/anim/clip_player.h"
 #include "engine/scene/template.h"
+#include "framework/audio/clip_so.h"
 #include "framework/ui/button/companions.h"
 #include "support/engine_test.h"
+#include "support/listening.h"
 
 namespace duskrun {
 namespace {
@@ -30,7 +32,8 @@ protected:
         return *Instantiate(recipe, parent).GetComponent<QXButton>();
     }
 
-    static QXButtonGroup& MakeGroup(const std::function<void(QXButtonGroup&)>& configure, const Wiring& wire = [](QXButton&) {}) {
+    static QXButtonGroup& MakeGroup(
+        const std::function<void(QXButtonGroup&)>& configure, const Wiring& wire = [](QXButton&) {}) {
         const auto recipe = [&](Node& node) {
             configure(node.Add<QXButtonGroup>());
             for (int i = 0; i < 3; ++i) MakeButton(wire, &node);
@@ -38,7 +41,9 @@ protected:
         return *Instantiate(recipe).GetComponent<QXButtonGroup>();
     }
 
-    static std::string Heard(const QXButton& button) { return std::exchange(button.GetComponent<Witness>()->heard, ""); }
+    static std::string Heard(const QXButton& button) {
+        return std::exchange(button.GetComponent<Witness>()->heard, "");
+    }
 
     static std::string States(const QXButtonGroup& group) {
         std::string states;
@@ -110,6 +115,24 @@ TEST_F(Buttons, ATransitionTurnsInMidGlideAndEventsWaitForIt) {
     EXPECT_EQ(events, 1);
 }
 
+TEST_F(Buttons, AClickIsHeardWithEffectsOnEvenIfItLeavesAPausedScene) {
+    AudioDevice device(AudioOutput::Loopback);
+    world.RegisterScene("Next", [] {});
+    Time::SetScale(0);
+    QXSoSound sounds;
+    sounds.Click.sound = QXAudio2D_ClipSO::Named("ui_click");
+    for (const bool effectsOn : {false, true}) {
+        QXButton& button = MakeButton([&](QXButton& made) {
+            auto& sound = made.GetNode().Add<QXButtonSound>();
+            sound.so = std::make_shared<QXSoSound>(sounds);
+            sound.effectsOn = [effectsOn] { return effectsOn; };
+        });
+        button.onClick.Add([&] { world.LoadScene("Next"); });
+        Act(button, "du");
+        EXPECT_EQ(Peak(Record(device, 0.3f)) > kSilence, effectsOn);
+    }
+}
+
 TEST_F(Buttons, StateClipsPlayTheIntroOnTheWayToIdle) {
     QXButton& button = MakeButton([](QXButton& made) {
         QXButtonStateAnimation& animation = AddStateAnim(made);
@@ -126,7 +149,8 @@ TEST_F(Buttons, StateClipsPlayTheIntroOnTheWayToIdle) {
 }
 
 TEST_F(Buttons, AGroupRevealsInTurnAndTakesInLateComers) {
-    QXButtonGroup& group = MakeGroup([](QXButtonGroup& made) { made.firstDelay_Active = 200, made.eachDelay_Active = 100; });
+    QXButtonGroup& group =
+        MakeGroup([](QXButtonGroup& made) { made.firstDelay_Active = 200, made.eachDelay_Active = 100; });
     StepSeconds(0.15f);
     EXPECT_EQ(States(group), "---");
     StepSeconds(0.2f);
@@ -144,7 +168,8 @@ TEST_F(Buttons, AGroupRevealsInTurnAndTakesInLateComers) {
 }
 
 TEST_F(Buttons, IntrosRippleAndDisablingIsStaggered) {
-    QXButtonGroup& group = MakeGroup([](QXButtonGroup& made) { made.eachDelay_FirstTransition = made.eachDelay_Disabled = 100; });
+    QXButtonGroup& group =
+        MakeGroup([](QXButtonGroup& made) { made.eachDelay_FirstTransition = made.eachDelay_Disabled = 100; });
     StepSeconds(0.15f);
     EXPECT_EQ(States(group), "IIF");
     StepSeconds(0.1f);
