@@ -1,0 +1,68 @@
+#pragma once
+
+#include "data/effect_tables.h"
+#include "engine/scene/template.h"
+#include "engine/tween/tween.h"
+
+namespace duskrun {
+
+class AnimatorFPSController;
+class ClipPlayer;
+class CreatureModel;
+class E_controller;
+
+/// Sits on an enemy's model, and tells the enemy what flashes, what animates and where bullets leave.
+class E_ModelConnect : public Component {
+public:
+    Ref<CreatureModel> changeSpriteRenderers;
+    /// These two may be absent.
+    Ref<AnimatorFPSController> mFPSCont;
+    Ref<ClipPlayer> animator;
+    Ref<Node> trans_bulletPosition;
+
+    void Initialize();
+    void SetFPS(int set);
+};
+
+/// Holds an enemy's model, which is made anew at each set-up. It turns the model the way the enemy goes, steps its
+/// animation, and squashes and flashes it when it is hit.
+class E_Model : public Component {
+public:
+    using ColorType = SO_Ani_DamageColor::ColorType;
+
+    Ref<Node> trans_model;
+    Ref<Node> createModel;
+    Ref<E_ModelConnect> mE_ModelConnect;
+    Ref<ClipPlayer> mAnimator;
+    /// 1 faces left, as models are drawn; -1 faces right.
+    int movingVectorCheck = 1;
+    /// The sideways part of its direction that makes it turn.
+    float threshold_returnModel = 0.15f;
+
+    void Initialize(const Template& model, E_controller& cont);
+    void Animate(float dt);
+    void ReceiveDamage(ColorType type);
+    /// Flashes for whole seconds of real time; 0 is one frame.
+    Task<> MaterialChage(ColorType type, int duration);
+    /// Flashes and throbs, like something about to burst.
+    Task<> DoExplosion();
+    void EnemyDead() { trans_model->SetActive(false); }
+    void SetFPS(int setFPS);
+    Ref<Node> Get_BulletPosi() const;
+    /// Winds up for a shot, and answers the milliseconds until it leaves: 0 for a model that shows no wind-up.
+    int AttackAnim_SetTrig_Bullet();
+    void AttackAnim_SetBool_Tackle(bool isON);
+
+private:
+    void Face(int side);
+    Tween SquashTo(Vec2 factors, float seconds);
+    void ApplyScale();
+
+    Ref<E_controller> mE_controller;
+    Vec2 initialScale{1, 1};
+    /// Kept apart from the facing, so that the enemy can turn in the middle of a squash.
+    Vec2 squash_{1, 1};
+    Tween squashing_;
+};
+
+}  // namespace duskrun
