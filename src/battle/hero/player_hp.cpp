@@ -172,9 +172,9 @@ float Player_HP::InvincibleSeconds() const {
 void Player_HP::ShowNumber(float amount, bool isCure) const {
     UI_DamageController& numbers = *UI_Manager::Inst->mUI_DamageController;
     if (isCure) {
-        numbers.DamageUI_Cure(static_cast<int>(amount), GetNode().Position());
-    } else {
         numbers.DamageUI_Activate_AtWorldSpace(static_cast<int>(amount), GetNode().Position(), true);
+    } else {
+        numbers.DamageUI_Activate_AtWorldSpace_player(static_cast<int>(amount), GetNode().Position());
     }
 }
 

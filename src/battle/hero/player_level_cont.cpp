@@ -50,7 +50,7 @@ void Player_LevelCont::ShowProgress() {
 }
 
 void Player_LevelCont::OnUpdate() {
-    if (queue_getExpPoint.empty() || expBeforeLevelUp_) return;
+    if (queue_getExpPoint.empty() || levelUp_) return;
     if (GameWatcher::Inst->currentGameState == GameWatcher::GameState::GameOver) return;
 
     const auto taken = static_cast<std::ptrdiff_t>(queue_getExpPoint.size() > margeCountLine ? margeCount : 1);
@@ -65,7 +65,7 @@ void Player_LevelCont::OnUpdate() {
 
 Task<> Player_LevelCont::LevelUp() {
     const float over = Exp - requiredExp;
-    expBeforeLevelUp_ = std::exchange(Exp, 0);
+    levelUp_ = LevelUpInProgress{std::exchange(Exp, 0), over};
     ExpFillRate = 1;
     requiredExp = Requirement(Level + 1);
 
@@ -80,15 +80,22 @@ Task<> Player_LevelCont::LevelUp() {
     if (GameWatcher::Inst->IsPlayStopped()) co_return;
     UI_Manager::Inst->mUI_LevelUp->UI_LevelUpActivate(true, true, true);
     GameWatcher::Inst->TimeScaleChange(0);
+    levelUp_->cardsShown = true;
     co_await Delay(kAfterChoiceMs);
 
     ++Level;
-    expBeforeLevelUp_.reset();
+    levelUp_.reset();
     Header().Level_Mod(Level);
     Header().ExpGauge_Mod(0);
     mPlayer_Manager->mPlayer_HP->Cure_LevelUpCheck();
     ev_levelUp.Raise();
     ExpGet(over);
+}
+
+void Player_LevelCont::FillSnapshot(StagePlayingData& snapshot) const {
+    const bool picked = levelUp_ && levelUp_->cardsShown && !UI_Manager::Inst->mUI_LevelUp->GetNode().IsActive();
+    snapshot.playerLevel = picked ? Level + 1 : Level;
+    snapshot.exp = static_cast<int>(!levelUp_ ? Exp : picked ? levelUp_->over : levelUp_->expBefore);
 }
 
 void Player_LevelCont::DEBUG_PlayerLevelUp(int setLevel) {

@@ -26,8 +26,8 @@ public:
 
     void Initialize(Player_Manager& manager, const StagePlayingData* playingData);
     void ExpGet(float getPoint) { queue_getExpPoint.push_back(getPoint); }
-    /// What a snapshot stores beside `Level`. Until the card is picked, the level-up is still to be had from it.
-    float ExpToKeep() const { return expBeforeLevelUp_.value_or(Exp); }
+    /// During a level-up it stores the experience that earned it until the card is picked, and the new level after.
+    void FillSnapshot(StagePlayingData& snapshot) const;
 
     void Set_RequiredExpRate(float rate) { requiredExpRate_DailyChallenge = rate; }
     void Set_LevelUpEventCallBack(std::function<void()> listener) { ev_levelUp.Add(std::move(listener)); }
@@ -41,8 +41,12 @@ private:
 
     Ref<Player_Manager> mPlayer_Manager;
     std::deque<float> queue_getExpPoint;
-    /// Set for as long as a level-up is going on.
-    std::optional<float> expBeforeLevelUp_;
+    struct LevelUpInProgress {
+        float expBefore;
+        float over;
+        bool cardsShown = false;
+    };
+    std::optional<LevelUpInProgress> levelUp_;
     Event<> ev_levelUp;
 };
 

@@ -93,8 +93,7 @@ void Player_Manager::AddEquipment() {
 }
 
 void Player_Manager::FillSnapshot(StagePlayingData& snapshot) const {
-    snapshot.playerLevel = mPlayer_LevelCont->Level;
-    snapshot.exp = static_cast<int>(mPlayer_LevelCont->ExpToKeep());
+    mPlayer_LevelCont->FillSnapshot(snapshot);
     snapshot.playerHP = mPlayer_HP->Hp;
     snapshot.list_attackUnitSetting = mPlayer_AttackManager->StoredRecords();
     const auto& powerUps = mPlayer_PowerManager->list_powerUpElementData_Load;
