@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/run_tables.h"
+#include "data/effect_tables.h"
 #include "engine/anim/particle_system.h"
 #include "engine/task/task.h"
 
