@@ -70,9 +70,15 @@ public:
     void UI_TreasureUI_FinCall_Restart();
     /// Hands one picked card to the hero.
     Task<> UI_LevelUpContent_FinCall_Restart(int skillIndex);
+    /// Lets time run again, unless a card choice, the roulette, the pause screen or the revive offer is still open.
+    void ResumeTime();
 
 private:
     void OnSingletonAwake() override {}
+    void OnStart() override;
+
+    /// Chests that were picked up while the roulette was open.
+    int waitingChests_ = 0;
 };
 
 UI_Manager& BuildBattleUI(Node& node);
