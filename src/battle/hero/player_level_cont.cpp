@@ -93,7 +93,7 @@ Task<> Player_LevelCont::LevelUp() {
 }
 
 void Player_LevelCont::FillSnapshot(StagePlayingData& snapshot) const {
-    const bool picked = levelUp_ && levelUp_->cardsShown && !UI_Manager::Inst->mUI_LevelUp->GetNode().IsActive();
+    const bool picked = levelUp_ && levelUp_->cardsShown && !UI_Manager::Inst->mUI_LevelUp->IsOpen();
     snapshot.playerLevel = picked ? Level + 1 : Level;
     snapshot.exp = static_cast<int>(!levelUp_ ? Exp : picked ? levelUp_->over : levelUp_->expBefore);
 }

@@ -61,7 +61,7 @@ void UI_Manager::GameOverUI_ReloadCall() { GameWatcher::Inst->GameSceneLoadCall(
 
 void UI_Manager::ResumeTime() {
     const auto isOpen = [](const Component& screen) { return screen.GetNode().IsActive(); };
-    if (isOpen(*mUI_LevelUp) || isOpen(*mUI_TreasureOpenMod) || isOpen(*mUI_Pause) || isOpen(*mUI_Revival)) return;
+    if (mUI_LevelUp->IsOpen() || isOpen(*mUI_TreasureOpenMod) || isOpen(*mUI_Pause) || isOpen(*mUI_Revival)) return;
     GameWatcher::Inst->TimeScaleChange(1);
 }
 
