@@ -32,7 +32,7 @@ void UI_LevelUp::DealCards() {
     if (hero.mPlayer_LevelCont->Level > levelLine_attackSkillOnly) {
         std::ranges::copy(hero.mPlayer_PowerManager->Get_EnhancableIDs(false), std::back_inserter(candidates));
     }
-    EX_List::Shuffle(candidates);
+    EX_List::Shuffle_Fisher_Yates(candidates);
 
     std::vector<int> ids = hero.mPlayer_AttackManager->Get_WaitEvolveIDs();
     ids.insert(ids.end(), candidates.begin(), candidates.end());

@@ -34,7 +34,7 @@ Task<int> UI_TresureGetSkills::TresureGetSkill_select() {
     const auto powers = Player_Manager::Inst->mPlayer_PowerManager;
     std::vector<int> candidates = attacks->Get_EnhancableIDs(true);
     std::ranges::copy(powers->Get_EnhancableIDs(true), std::back_inserter(candidates));
-    EX_List::Shuffle(candidates);
+    EX_List::Shuffle_Fisher_Yates(candidates);
     const std::vector<int> evolutions = attacks->Get_WaitEvolveIDs();
     skillGetCount = RollCount(candidates.size() + evolutions.size());
     for (const auto& card : array_skillContents) card->NotActivate();
@@ -94,7 +94,7 @@ void UI_TresureGetSkills::ButtonCallBack_OneMoreTresure() {
         return;
     }
     if (AnalyticsManager::Inst) AnalyticsManager::Inst->SendEvent_Revive_select_content(GameWatcher::Inst->AnalyticsParameters());
-    AdManager::Inst->ShowRewardAd(this, [this] { OpenOneMore(); }, RewardAdType(10));
+    AdManager::Inst->ShowRewardAd(this, [this] { OpenOneMore(); }, RewardAdType::OneMoreTreasure);
 }
 
 Task<> UI_TresureGetSkills::OpenOneMore() {
