@@ -67,6 +67,7 @@ public:
         return GetNode().Add<T>(std::forward<Args>(args)...);
     }
     operator Node&() const { return GetNode(); }
+    operator Ref<Node>() const { return GetNode(); }
 
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }

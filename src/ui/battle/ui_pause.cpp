@@ -46,7 +46,7 @@ void UI_Pause::InitializeActivate(bool isActive) {
     }
     FillRows(UI_skillState_attack, std::move(attacks));
     FillRows(UI_skillstate_support, std::move(powerUps));
-    tmp_version->SetText(fmt::format("Version:{}", kAppVersion));
+    tmp_version->SetText(fmt::format("Version:{}", DeviceInfo::kAppVersion));
     GameWatcher::Inst->TimeScaleChange(0);
 }
 
