@@ -6,8 +6,8 @@
 
 namespace duskrun {
 
+class CameraRig;
 class Collider;
-class FollowCamera;
 struct StageData;
 
 /// Directs the battle's camera: holds it to the stage's kind of field, widens the view at each rush, zooms and shakes.
@@ -17,7 +17,7 @@ public:
     using ScrollType = duskrun::ScrollType;
 
     Ref<Camera> mainCamera;
-    Ref<FollowCamera> playerCamera;
+    Ref<CameraRig> playerCamera;
     /// What a rush adds to the size.
     float BossZoomOut = 5;
     float FOV_Max_Free = 60;
@@ -36,7 +36,7 @@ public:
     /// Goes to the size `value`, and after `duration` back to the first size.
     Task<> PlayerCamera_Zoom(float changeTime, float duration, int value);
     void ImpluseON_Damage();
-    static void VC_OrthographicSizeChange_CameraSet(FollowCamera& camera, float endValue, float time);
+    static void VC_OrthographicSizeChange_CameraSet(CameraRig& camera, float endValue, float time);
 
 private:
     void OnSingletonAwake() override {}

@@ -10,7 +10,11 @@ public:
     bool isEntryGate = false;
 
 private:
-    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerEnter(Collider& other) override { Admit(other); }
+    /// For a hero who lay dead where the gate opened, and has been revived there.
+    void OnTriggerStay(Collider& other) override { Admit(other); }
+
+    void Admit(Collider& other);
 };
 
 /// The template that the field-item table names as `gameClearGate`.

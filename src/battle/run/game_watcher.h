@@ -9,6 +9,7 @@
 
 namespace duskrun {
 
+struct RunParameters;
 struct S_EquipItemData;
 struct StagePlayingData;
 
@@ -20,6 +21,9 @@ class GameWatcher : public SingletonComponent<GameWatcher> {
 public:
     enum class GameState { Loading, Ready, InGaming, InBossButtle, AfterBossBattle, Pause, GameOver, ClearResult };
     enum class GameOverReason { None, Death, TimeOver, GiveUp };
+
+    /// As `inGameMissionTimer`: the countdown starts from the full limit.
+    static constexpr int kWholeMissionTime = -1;
 
     GameState currentGameState = GameState::Loading;
     /// Play stops: at the gate, at the failure result and at a give-up.
@@ -66,7 +70,7 @@ public:
     bool isSpawnGoalGate = false;
     bool fixedOpenGoalGate = false;
     int inGameMissionProgress = 0;
-    /// Seconds left; -1 stands for the mission's whole time.
+    /// Seconds left.
     int inGameMissionTimer = 0;
     GameOverReason gameOverReason = GameOverReason::None;
     Vec2 bossSpawnPos{0, 0};
@@ -87,6 +91,11 @@ public:
     std::string StageNumWithChallengeLevel() const;
     /// Such as "S12A-F2-P0".
     std::string AnalyticsMissionId() const;
+
+    /// What the analytics events say about the run at this moment.
+    RunParameters AnalyticsParameters() const;
+    /// Sends a design event about this floor: its first two dimensions are the stage and the floor.
+    void SendFloorEvent(const std::string& name, std::vector<std::string> details) const;
 
     Task<> Initialize();
     /// 0 stops time, 1 lets it run.
@@ -130,8 +139,9 @@ private:
     void OnStart() override { Initialize(); }
     void OnUpdate() override;
 
-    void LoadStage(int stage, int floor, int level);
-    void Resume(const StagePlayingData& snapshot);
+    /// False, with nothing set up, when the tables lack one of the three rows.
+    bool LoadStage(int stage, int floor, int level);
+    void Resume(const std::shared_ptr<StagePlayingData>& snapshot);
     Task<> StartNewRun();
     void OpenBriefings();
     void BeginPlay();
@@ -144,12 +154,12 @@ private:
     void PlayMusic();
 
     void RecordResult(bool isClear);
-    void SendLevelEnd(int endTime);
+    void SendLevelEnd(int endTime) const;
     Task<> LeaveTo(std::string scene);
     Task<> CloseCurtain();
 
     bool playStopped_ = false;
-    bool leaving_ = false;
+    bool goingHome_ = false;
 };
 
 }  // namespace duskrun
