@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "app/battle_scene.h"
 #include "app/settings.h"
 #include "app/startup_scene.h"
 #include "devtools/sample/sample_scene.h"
@@ -18,6 +19,7 @@ void RegisterGame(const Settings& settings) {
     World& world = World::Current();
     world.RegisterScene(kBlankScene, [] { Node::Create("Camera").Add<Camera>(); });
     world.RegisterScene(kSampleScene, BuildSampleScene);
+    world.RegisterScene(kBattleScene, BuildBattleScene);
     world.RegisterScene(kStartupScene, [&settings] { BuildStartupScene(settings); });
 }
 

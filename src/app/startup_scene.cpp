@@ -16,6 +16,7 @@
 #include "services/scene_names.h"
 #include "services/splash_first_checker.h"
 #include "ui/startup/title_view.h"
+#include "ui/widgets/ui_item_element.h"
 
 namespace duskrun {
 namespace {
@@ -32,7 +33,7 @@ SplashFirstChecker& BuildGate(const Settings& settings) {
 }  // namespace
 
 void BuildSurvivingObjects(const Settings& settings) {
-    Node::Create("DataBase").Add<DataBase>();
+    Node::Create("DataBase").Add<DataBase>().pfUIItemElement = [](Node& node) { BuildItemCell(node); };
     Node::Create("ServiceReporter").Add<ServiceReporter>().sink =
         std::make_shared<EventJournal>(Paths::Data() / EventJournal::kFileName);
     Node::Create("NtpDate").Add<NtpDate>().timeServer = settings.timeServer;

@@ -16,8 +16,7 @@
 #include "services/analytics/publisher_analytics.h"
 #include "services/scene_names.h"
 #include "ui/battle/ui_around_effect_manager.h"
-#include "ui/battle/ui_challenge_level_info.h"
-#include "ui/battle/ui_daily_challenge_info.h"
+#include "ui/battle/ui_briefings.h"
 #include "ui/battle/ui_manager.h"
 
 namespace duskrun {

@@ -72,7 +72,7 @@ Task<> GameWatcher::Revival_ToGameRestart(float hpRate) {
     if (playStopped_) co_return;
     Player_Manager::Inst->PlayerRevivalCall(hpRate);
     SaveTemporary();
-    TimeScaleChange(1);
+    UI_Manager::Inst->ResumeTime();
 }
 
 Task<> GameWatcher::GameOverToResult(bool isWait) {
@@ -139,7 +139,7 @@ void GameWatcher::ClearItemCreateAndSave(bool isClear) {
 
     save.Initialize_StageClearItemList();
     save.StageClearItemList_Add({DataBase::COIN_ID, share(mStageData->clearItemCoin) + static_cast<int>(getCoin)});
-    save.StageClearItemList_Add({DataBase::RANK_EXP_ID, share(mStageData->clearItemExp)});
+    save.StageClearItemList_Add({DataBase::RANKEXP_ID, share(mStageData->clearItemExp)});
 
     for (int found = 0; found < static_cast<int>(getEquip); ++found) {
         const EquipItemData* kind = tables.mSO_EquipItemData.Get_RandomEquipItem_InGameDrop();
