@@ -1,10 +1,17 @@
 #include "skills/player_attack_base.h"
 
+#include "battle/hero/player_manager.h"
 #include "battle/run/game_watcher.h"
 #include "engine/physics/character_controller.h"
 #include "skills/player_attack_manager.h"
 
 namespace duskrun {
+namespace {
+
+/// The way the hero looks until his first step.
+constexpr Vec2 kFacingAtStart{-1, 0};
+
+}  // namespace
 
 void PlayerAttackBase::Initialize(Player_AttackManager& manager, const SO_SkillParameter& skillData) {
     mPlayer_AttackManager = manager;
@@ -93,6 +100,11 @@ AttackValues PlayerAttackBase::Values(Vec2 direction) const {
             .colorType = Skill().colorType,
             .isEvolve = isEvolve,
             .nockBackRate = Skill().nockBackRate};
+}
+
+Vec2 PlayerAttackBase::HeroDirection() {
+    const Vec2 walked = Player_Manager::Inst->mMoveController2D->CurrentDirection();
+    return walked == Vec2{0, 0} ? kFacingAtStart : walked;
 }
 
 }  // namespace duskrun

@@ -34,7 +34,9 @@ void Player_attackSkill_000::Hide() {
 
 void Player_attackSkill_000::OnRock(Collider&) {
     HitSparks::At(col->Bounds().Center(), kStoneSparks);
-    ObjectEndToSleep();
+    if (!anim_skill) return ObjectEndToSleep();
+    // A slash or a swing meets a rock and enemies in the same step. They are hit whichever is reported first.
+    SleepAfter(0);
 }
 
 void Player_attackSkill_000::OnTarget(IDamagable& target, Collider&) {
