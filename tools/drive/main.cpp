@@ -4,7 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
+#include "drive/play.h"
+#include "drive/run_setup.h"
 #include "drive/script.h"
+#include "services/scene_names.h"
 #include "drive/tour.h"
 
 namespace duskrun {
@@ -48,12 +51,33 @@ void AddTourForm(CLI::App& app, DriverOptions& options, Report& report) {
     form.callback([&options, &report, tour] { report["screens"] = RunTour(options, *tour); });
 }
 
+void AddPlayForm(CLI::App& app, DriverOptions& options, Report& report) {
+    CLI::App& form = AddForm(app, "play", "Let a bot play a run", options);
+    const auto setup = std::make_shared<RunSetup>();
+    const auto shots = std::make_shared<std::filesystem::path>();
+    const std::map<std::string, Gear> gears{{"none", Gear::None}, {"par", Gear::Par}, {"max", Gear::Max}};
+    form.add_option("--stage", setup->stage, "The stage")->required();
+    form.add_option("--challenge", setup->challengeLevel, "The challenge level (default: 0)");
+    form.add_option("--gear", setup->gear, "none, par or max (default: none)")->transform(CLI::CheckedTransformer(gears));
+    form.add_option("--weapon", setup->weapon, "The weapon (default: 0)")->check(CLI::Range(0, 5));
+    form.add_option("--shots", *shots, "Write a picture into this folder every 15 seconds of play");
+    form.callback([&options, &report, setup, shots] {
+        options.settings.scene = kBattleScene;
+        Driver driver(options);
+        EnterRun(driver, *setup);
+        const PlayResult run = PlayRun(driver, *shots);
+        report = {{"result", run.result}, {"floor", run.floor}, {"seconds", run.seconds}, {"kills", run.kills},
+                  {"level", run.level},   {"hash", fmt::format("{:016x}", run.hash)}};
+    });
+}
+
 int Drive(int argc, char** argv) {
     DriverOptions options;
     Report report = Report::object();
     CLI::App app("Plays Duskrun without a window.", "duskrun-drive");
     app.require_subcommand(1);
     AddScriptForm(app, options);
+    AddPlayForm(app, options, report);
     AddTourForm(app, options, report);
 
     try {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "drive/driver.h"
+
+namespace duskrun {
+
+struct PlayResult {
+    /// "clear", "death", "timeover" or "stuck".
+    std::string result;
+    int floor = 0;
+    /// Of play, over all floors, without the screens that stop time.
+    int seconds = 0;
+    int kills = 0;
+    int level = 0;
+    /// Sums up the whole course of the run, to tell whether two runs were the same.
+    std::uint64_t hash = 0;
+};
+
+/// Lets the bot play the run that the driver is in, to its end. With a folder, it takes a picture now and then.
+PlayResult PlayRun(Driver& driver, const std::filesystem::path& shots = {});
+
+}  // namespace duskrun
