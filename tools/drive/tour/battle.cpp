@@ -2,6 +2,7 @@
 #include "battle/hero/player_power_manager.h"
 #include "drive/bot.h"
 #include "drive/run_setup.h"
+#include "drive/tour.h"
 #include "drive/tour/areas.h"
 #include "enemies/enemy_generator.h"
 #include "services/scene_names.h"
