@@ -144,7 +144,7 @@ public:
     Ref<E_controller> Get_RandomEnemy_Cont();
     /// The first living enemy within the area, or else any enemy.
     Ref<Node> Get_RandomEnemyInCircle(float area);
-    /// The first living enemy in a sector. The angles are degrees, clockwise from straight up.
+    /// The first living enemy in a sector. The angles are degrees, clockwise from straight down.
     Ref<Node> Get_RandomEnemyInAttackArea_Skill001(float playerAngle, float searchAngleHalf);
     void GetBom_EnemyDeadCall();
     /// A bullet of the unit's kind at this place, for the caller to start. The unit must outlive the bullet.
