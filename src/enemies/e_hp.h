@@ -22,7 +22,7 @@ public:
     void HpSet_ForceKill() { Hp = 0; }
 
     int Get_RestHP() const override { return Hp; }
-    bool AttackDamage(int damage, ColorType type, float nockBackRate) override;
+    bool AttackDamage(int damage, SO_Ani_DamageColor::ColorType type, float nockBackRate) override;
     void Cure(float, bool) override {}
     void AddDebuff(DebuffType type, float rate) override;
 

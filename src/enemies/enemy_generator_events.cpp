@@ -155,7 +155,7 @@ void EnemyGenerator::RaiseWalls(const GenerateSettingSpecial& event) {
     if (event.enemyID_wall == kNoWall) return;
     const EnemyData* row = DataBase::Inst->mSO_DB_Enemy.Get_EnemyData(event.enemyID_wall);
     if (!row) return LogFault("There is no wall enemy with the id {}", event.enemyID_wall);
-    for (const Vec2 place : WallPlaces(event, thisStageData->scrollType == ScrollType::Free)) {
+    for (const Vec2& place : WallPlaces(event, thisStageData->scrollType == ScrollType::Free)) {
         E_controller& wall = Get_WallEnemy();
         wall.GetNode().SetPosition(lastBossCenterPosition + place);
         wall.Initialize(*row);
@@ -242,7 +242,7 @@ Task<> EnemyGenerator::EnemyGenerate_BossSkill(AttackUnitData attackData, Vec2 p
         PlayAt(FreeSummonMarker(), spots.back());
     }
     co_await Delay(kSummonMs);
-    for (const Vec2 spot : spots) {
+    for (const Vec2& spot : spots) {
         if (!Spawn(enemyId, spot, false)) break;
     }
 }
