@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "app/startup_scene.h"
 #include "devtools/sample/sample_scene.h"
+#include "enemies/enemy_generator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "services/scene_names.h"
@@ -20,6 +21,7 @@ void RegisterGame(const Settings& settings) {
     world.RegisterScene(kBlankScene, [] { Node::Create("Camera").Add<Camera>(); });
     world.RegisterScene(kSampleScene, BuildSampleScene);
     world.RegisterScene(kBattleScene, BuildBattleScene);
+    RegisterEnemyTemplates();
     world.RegisterScene(kStartupScene, [&settings] { BuildStartupScene(settings); });
 }
 
