@@ -3,6 +3,7 @@
 #include "app/battle_scene.h"
 #include "app/settings.h"
 #include "app/startup_scene.h"
+#include "battle/field/game_clear_gate.h"
 #include "devtools/sample/sample_scene.h"
 #include "enemies/enemy_generator.h"
 #include "engine/render/camera.h"
@@ -22,6 +23,7 @@ void RegisterGame(const Settings& settings) {
     world.RegisterScene(kSampleScene, BuildSampleScene);
     world.RegisterScene(kBattleScene, BuildBattleScene);
     RegisterEnemyTemplates();
+    Templates::Register("field/goal_gate", BuildGoalGate);
     world.RegisterScene(kStartupScene, [&settings] { BuildStartupScene(settings); });
 }
 
