@@ -11,13 +11,13 @@ namespace {
 /// What hours of patrol coins are worth, however many, when the patrol table has no row for the player's chapter.
 constexpr int kFlatPatrolCoins = 2000;
 
+}  // namespace
+
 int PatrolCoinsFor(int hours) {
     const int chapter = SaveLoader::Inst->GetMaxStageClearData();
     const PatrolReward* row = DataBase::Inst->mSO_PatrolReward.Get_PatrolRewardData(chapter);
     return row ? hours * row->GetRateCoin() : kFlatPatrolCoins;
 }
-
-}  // namespace
 
 void ItemElementData::Init(const S_EquipItemData& piece) {
     rarity = piece.rarity;

@@ -40,4 +40,7 @@ struct ItemElementData {
     std::string GetItemRarityName() const;
 };
 
+/// What so many hours of patrol pay the player now.
+int PatrolCoinsFor(int hours);
+
 }  // namespace duskrun
