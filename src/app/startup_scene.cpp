@@ -15,6 +15,7 @@
 #include "services/clock/ntp_date.h"
 #include "services/scene_names.h"
 #include "services/splash_first_checker.h"
+#include "ui/economy/shop/purchase_manager.h"
 #include "ui/startup/title_view.h"
 #include "ui/widgets/ui_item_element.h"
 
@@ -39,6 +40,7 @@ void BuildSurvivingObjects(const Settings& settings) {
     Node::Create("NtpDate").Add<NtpDate>().timeServer = settings.timeServer;
     Node::Create("AnalyticsManager").Add<AnalyticsManager>();
     Node::Create("SaveLoader").Add<SaveLoader>().password = settings.savePassword;
+    Node::Create("PurchaseManager").Add<PurchaseManager>();
 
     AdManager& ads = Node::Create("AdManager").Add<AdManager>();
     ads.service = std::make_unique<LocalAdService>();
