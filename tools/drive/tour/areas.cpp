@@ -5,7 +5,7 @@ namespace duskrun {
 std::vector<TourArea> TourAreas() {
     return {
         {"launch", TourLaunch},
-        {"battle", TourBattle},
+        {"battle", TourBattle}, {"enemies", TourEnemies},
     };
 }
 

@@ -18,5 +18,6 @@ std::vector<TourArea> TourAreas();
 // Each area has a source file of its own in this folder.
 void TourLaunch(Tour& tour);
 void TourBattle(Tour& tour);
+void TourEnemies(Tour& tour);
 
 }  // namespace duskrun
