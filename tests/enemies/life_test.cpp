@@ -1,0 +1,141 @@
+#include "battle/creature_model.h"
+#include "battle/field/digable_rock.h"
+#include "battle/field/digable_rock_manager.h"
+#include "battle/hero/player_equip_rarity_skill_manager.h"
+#include "battle/items/item_controller.h"
+#include "battle/items/item_generator.h"
+#include "enemy_test.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace duskrun {
+namespace {
+
+using EnemyLife = EnemyTest;
+
+TEST_F(EnemyLife, StrengthFollowsTheRowTheMinuteAndTheChallenge) {
+    ChallengeLevelData challenge = *Watcher().mChallengeLevelData;
+    challenge.attackUpRate = 0.5f;
+    const ChallengeLevelData* shipped = std::exchange(Watcher().mChallengeLevelData, &challenge);
+    Watcher().minuteCounter = 1;
+    Spawner().bossHpRate = 100;
+    Spawner().Set_EliteEnhanceRate(0.25f);
+    DataBase::Inst->mSO_Balance.enemyHealthScale = 2;
+    const struct {
+        int enemyId, hp, touch, bullet;
+    } cases[] = {{kGloop, 180, 30, 20}, {kTusker, 6000, 75, 25}, {kKingGloop, 3000, 60, 20}};
+    for (const auto& test : cases) {
+        const E_controller& enemy = *Spawner().Spawn(test.enemyId, {30, 0});
+        EXPECT_EQ(enemy.mE_HP->Hp, test.hp);
+        EXPECT_EQ(enemy.mE_Attack->damage_col, test.touch);
+        EXPECT_EQ(enemy.mE_Attack->damage_base, test.bullet);
+    }
+    Watcher().mChallengeLevelData = shipped;
+}
+
+TEST_F(EnemyLife, HitsTakeTheHerosBonusesAndFlash) {
+    Player_EquipRaritySkillManager& bonuses = *Hero().mPlayer_EquipRaritySkillManager;
+    bonuses.attackUpRate_enemyHp100 = 0.5f;
+    bonuses.attackUpRate_enemy = 0.2f;
+    bonuses.attackUpRate_boss = 1;
+    Spawner().enemyBaseHp = 1000;
+    for (const auto& [enemyId, first, second] : {std::tuple{kGloop, 180, 120}, {kTusker, 300, 200}}) {
+        E_controller& enemy = Post(enemyId, {30, 0});
+        const SpriteRenderer& part = *enemy.mE_Model->mE_ModelConnect->changeSpriteRenderers->parts.front();
+        Hit(enemy, 100);
+        EXPECT_EQ(enemy.mE_HP->Hp_max - enemy.mE_HP->Hp, first);
+        Hit(enemy, 100);
+        EXPECT_EQ(enemy.mE_HP->Hp_max - enemy.mE_HP->Hp, first + second);
+        EXPECT_GT(part.flash, 0.5f);
+        driver->Step(2);
+        EXPECT_EQ(part.flash, 0);
+    }
+}
+
+TEST_F(EnemyLife, DiesOnceAfterItsKnockBackAndReturnsToThePool) {
+    E_controller& enemy = Post(kGloop, {30, 0});
+    EXPECT_TRUE(Hit(enemy, 1000, 2));
+    EXPECT_FALSE(Hit(enemy, 1000));
+    Spawner().GetBom_EnemyDeadCall();
+    Wait(0.3f);
+    EXPECT_GT(Where(enemy).x, 35);
+    EXPECT_EQ(Watcher().killCount, 0);
+    Wait(0.8f);
+    EXPECT_EQ(Watcher().killCount, 1);
+    EXPECT_FALSE(enemy.isReusable);
+    Wait(0.15f);
+    EXPECT_TRUE(enemy.isReusable);
+    EXPECT_EQ(Spawner().ActiveEnemyCount, 0);
+    const auto& pickups = ItemGenerator::Inst->list_itemContPool;
+    EXPECT_EQ(std::ranges::count_if(pickups, [](const auto& item) { return item->GetNode().IsActive(); }), 1);
+}
+
+TEST_F(EnemyLife, ADashThatOutlastsItDisturbsNeitherTheCorpseNorTheNextEnemy) {
+    E_controller& enemy = Post(kGloop, {60, 0});
+    enemy.mE_Move->AttackMove(10, 300);
+    enemy.mE_Move->AttackMove(10, 1200);
+    Hit(enemy, 1000);
+    Wait(0.5f);
+    EXPECT_EQ(enemy.mE_Move->currentMoveState, MoveState::Dead);
+    Until([&] { return enemy.isReusable; });
+    ASSERT_EQ(&Post(kGloop, {60, 0}), &enemy);
+    enemy.mE_Move->AttackMove(10, 2000);
+    Wait(1);
+    EXPECT_EQ(enemy.mE_Move->currentMoveState, MoveState::Attack_tackle);
+    EXPECT_THAT(Where(enemy), IsNear(Vec2(59, 0), 0.2)) << "it stays where it was put";
+}
+
+TEST_F(EnemyLife, MovesAtItsRowsSpeedInItsOwnWay) {
+    const E_controller& chaser = Spawn(kGloop, {60, 0});
+    const E_controller& slowed = Spawn(kGloop, {-60, 0});
+    const E_controller& hopper = Spawn(kHopper, {0, 60});
+    const E_controller& bat = Spawn(kBat, {0, -60});
+    slowed.mE_HP->AddDebuff(IDamagable::DebuffType::SpeedDown, 0.5f);
+    Wait(1.5f);
+    EXPECT_THAT(chaser.mE_Move->RB->Velocity(), IsNear(Vec2(-4, 0), 0.05));
+    EXPECT_THAT(slowed.mE_Move->RB->Velocity(), IsNear(Vec2(2, 0), 0.05));
+    EXPECT_THAT(hopper.mE_Move->RB->Velocity(), IsNear(Vec2(0, -7), 0.05));
+    EXPECT_THAT(bat.mE_Move->RB->Velocity(), IsNear(Vec2(0, 6), 0.05));
+    Wait(2.3f);
+    EXPECT_THAT(hopper.mE_Move->RB->Velocity(), IsNear(Vec2(0, -0.7f), 0.05));
+    EXPECT_NE(bat.mE_Move->moveVector.x, 0);
+    EXPECT_NEAR(AngleOf(bat.mE_Move->moveVector), 90, 30);
+}
+
+TEST_F(EnemyLife, KeepsAFacingThatItTookDuringASquash) {
+    E_controller& enemy = Post(kGloop, {30, 0});
+    Hit(enemy, 1);
+    enemy.GetNode().SetPosition({-30, 0});
+    Wait(0.5f);
+    EXPECT_EQ(enemy.mE_Model->createModel->LocalScale(), Vec2(-1, 1));
+}
+
+TEST_F(EnemyLife, AModelWithoutAConnectorHasNoWindUpOrMuzzle) {
+    E_controller& enemy = Post(kGloop, {30, 0});
+    EXPECT_GT(enemy.mE_Model->AttackAnim_SetTrig_Bullet(), 0);
+    enemy.mE_Model->Initialize([](Node&) {}, enemy);
+    EXPECT_EQ(enemy.mE_Model->AttackAnim_SetTrig_Bullet(), 0);
+    EXPECT_FALSE(enemy.mE_Model->Get_BulletPosi());
+    Hit(enemy, 1);
+    Wait(0.3f);
+}
+
+TEST_F(EnemyLife, DigsThroughARockInItsWay) {
+    DigableRockManager::Inst->AddRock(RockLayout::WallType::Normal, {20, 0});
+    const E_controller& enemy = Spawn(kGloop, {25, 0});
+    Until([&] { return Where(enemy).x < 18; });
+    EXPECT_TRUE(DigableRockManager::Inst->list.empty());
+}
+
+TEST_F(EnemyLife, TheBombKillsCommonEnemiesInReachAndWoundsTheGreat) {
+    Spawner().bossHpRate = 100;
+    const E_controller &near = Post(kGloop, {39, 0}), &far = Post(kGloop, {-41, 0});
+    const E_controller &elite = Post(kTusker, {0, 20}), &boss = Post(kKingGloop, {0, -20});
+    Spawner().GetBom_EnemyDeadCall();
+    EXPECT_FALSE(near.Get_isAlive());
+    EXPECT_EQ(far.mE_HP->Hp, far.mE_HP->Hp_max);
+    EXPECT_EQ(elite.mE_HP->Hp, 400);
+    EXPECT_EQ(boss.mE_HP->Hp, 750);
+}
+
+}  // namespace
+}  // namespace duskrun
