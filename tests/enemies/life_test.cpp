@@ -120,7 +120,7 @@ TEST_F(EnemyLife, AModelWithoutAConnectorHasNoWindUpOrMuzzle) {
 }
 
 TEST_F(EnemyLife, DigsThroughARockInItsWay) {
-    DigableRockManager::Inst->AddRock(RockLayout::WallType::Normal, {20, 0});
+    DigableRockManager::Inst->AddRock(RockLayout::WallType::normal, {20, 0});
     const E_controller& enemy = Spawn(kGloop, {25, 0});
     Until([&] { return Where(enemy).x < 18; });
     EXPECT_TRUE(DigableRockManager::Inst->list.empty());

@@ -60,7 +60,7 @@ void VisitArena(Tour& tour, Driver& driver) {
 
 /// The warning before one of the enemy's attacks, and the attack.
 void VisitAttack(Tour& tour, Driver& driver, int enemyId, size_t attack) {
-    const Ref<E_controller> enemy = EnemyGenerator::Inst->Spawn(enemyId, NearHero({5, 12}));
+    const Ref<E_controller> enemy = EnemyGenerator::Inst->Spawn(enemyId, NearHero({8, -11}));
     enemy->mE_Move->moveSpeed = 0;
     const AttackUnitData* unit = enemy->mE_Attack->attackUnitAllDatas.at(attack);
     enemy->mE_Attack->attackUnitAllDatas = {unit};
