@@ -11,7 +11,6 @@ namespace duskrun {
 
 namespace {
 
-constexpr int kShelfCount = 3;
 constexpr int kFreeShelf = 1;
 
 }  // namespace

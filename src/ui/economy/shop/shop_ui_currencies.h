@@ -30,6 +30,8 @@ private:
 
 class Shop_UI_Coin : public Shop_UI_Base {
 public:
+    static constexpr int kShelfCount = 3;
+
     std::vector<Ref<Shop_UI_CoinPurchaseButton>> shop_UI_CoinButtons;
 
     void FirstInit() override;
