@@ -79,7 +79,8 @@ Ref<E_controller> EnemyGenerator::Get_RandomEnemy_Cont() {
     const auto inUse = std::ranges::count_if(list_enemyCont, [](const auto& enemy) { return !enemy->isReusable; });
     if (inUse == 0) return nullptr;
     int toPass = Random::Range(0, static_cast<int>(inUse));
-    return *std::ranges::find_if(list_enemyCont, [&](const auto& enemy) { return !enemy->isReusable && toPass-- == 0; });
+    return *std::ranges::find_if(list_enemyCont,
+                                 [&](const auto& enemy) { return !enemy->isReusable && toPass-- == 0; });
 }
 
 Ref<Node> EnemyGenerator::Get_RandomEnemyInCircle(float area) {
@@ -91,6 +92,7 @@ Ref<Node> EnemyGenerator::Get_RandomEnemyInCircle(float area) {
 }
 
 Ref<Node> EnemyGenerator::Get_RandomEnemyInAttackArea_Skill001(float playerAngle, float searchAngleHalf) {
+    if (!targetPlayer) return nullptr;  // the gun already fires while the floor opens
     float last = playerAngle + searchAngleHalf;
     if (last > 360) last -= 360;
     float first = playerAngle - searchAngleHalf;

@@ -9,6 +9,15 @@ namespace duskrun {
 /// 180 / 3.14, which aimed attacks use in place of 180 / pi.
 inline constexpr float kAimRadToDeg = 57.32484f;
 
+/// The bound of random angles, in radians.
+inline constexpr float kRoughFullTurn = 6.28f;
+
+inline Vec2 DirectionOfRadians(float angle) { return {std::cos(angle), std::sin(angle)}; }
+/// The direction at this many radians clockwise from straight up.
+inline Vec2 DirectionOfBearing(float radians) { return {std::sin(radians), std::cos(radians)}; }
+/// The angle, in degrees, of one of `count` things spread evenly round a circle.
+inline float RingAngle(int i, int count) { return 360 / static_cast<float>(count) * static_cast<float>(i); }
+
 /// Degrees clockwise from straight up.
 inline float BearingOf(Vec2 direction) { return std::atan2(direction.x, direction.y) * kAimRadToDeg; }
 inline float FacingRotation(Vec2 direction) { return -BearingOf(direction); }

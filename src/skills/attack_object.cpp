@@ -78,6 +78,10 @@ Tween AttackObject::Own(Tween tween) {
     return tweens_.emplace_back(std::move(tween));
 }
 
+void AttackObject::ChangeSpeed(Vec2 from, Vec2 to, float seconds) {
+    Own(TweenValue(*this, from, to, seconds, [this](Vec2 now) { RB->SetVelocity(now); })).SetEase(Ease::OutSine);
+}
+
 void AttackObject::OnTriggerEnter(Collider& other) {
     const Node& node = other.GetNode();
     if (!living_ || node.HasTag(tags::kPlayer)) return;

@@ -75,11 +75,16 @@ protected:
 
     /// One hit with its sound and sparks. True if it killed.
     bool Hit(IDamagable& target);
+    /// A `Live` for what lasts until it is put to sleep.
+    Task<> LiveForever(CancelToken life) { co_await UntilCancelled(life); }
     /// Ties a tween to this life.
     Tween Own(Tween tween);
     /// Drops what is left of `Live`, and ends the life after this many milliseconds instead.
     Task<> SleepAfter(int milliseconds);
+    /// Eases the velocity from one value to the other.
+    void ChangeSpeed(Vec2 from, Vec2 to, float seconds);
     void ShowLook(bool shown);
+    float LifeSeconds() const { return static_cast<float>(lifeTime) / 1000; }
 
 private:
     void OnTriggerEnter(Collider& other) final;

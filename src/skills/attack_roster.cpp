@@ -8,7 +8,9 @@ namespace duskrun {
 namespace {
 
 /// In the order of their skill indexes, which is the order in which they are offered and restored.
-void AddControllers(Node& parent) { AddWeapons(parent); }
+constexpr void (*kRoster[])(Node&) = {AddWeapons,  AddGlowDart,   AddBoomerang,   AddSpanner,     AddCartWheel,
+                                      AddDynamite, AddStalactite, AddLanternGlow, AddFrostQuartz, AddBoulder,
+                                      AddLampOil,  AddDrakes,     AddCanary};
 
 }  // namespace
 
@@ -17,7 +19,7 @@ Player_AttackManager& BuildAttacks(Node& hero) {
     manager.trans_contParent = hero.AddChild("AttackControllers");
     manager.trans_skillObjectPool = Node::Create("SkillObjectPool");
     Node::Create("HitSparks").Add<HitSparks>();
-    AddControllers(*manager.trans_contParent);
+    for (const auto add : kRoster) add(*manager.trans_contParent);
     RegisterEquipZones();
     return manager;
 }

@@ -8,5 +8,17 @@ namespace duskrun {
 class Node;
 
 void AddWeapons(Node& parent);
+void AddGlowDart(Node& parent);
+void AddBoomerang(Node& parent);
+void AddSpanner(Node& parent);
+void AddCartWheel(Node& parent);
+void AddDynamite(Node& parent);
+void AddStalactite(Node& parent);
+void AddLanternGlow(Node& parent);
+void AddFrostQuartz(Node& parent);
+void AddBoulder(Node& parent);
+void AddLampOil(Node& parent);
+void AddDrakes(Node& parent);
+void AddCanary(Node& parent);
 
 }  // namespace duskrun

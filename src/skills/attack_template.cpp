@@ -16,13 +16,6 @@ constexpr int kTrailOrder = -3;
 constexpr int kMoteOrder = -2;
 constexpr int kGlowOrder = -1;
 
-void Spin(Node& node, float degreesPerSecond) {
-    const float turn = std::copysign(360.0f, degreesPerSecond);
-    ClipPlayer& player = node.Add<ClipPlayer>();
-    player.Add(Clip("Spin").Turn("", {{0, 0}, {turn / degreesPerSecond, turn}}).Loop());
-    player.playOnEnable = true;
-}
-
 void AddGlow(Node& parent, const AttackLook& look) {
     auto& glow = parent.AddChild("Glow").Add<SpriteRenderer>(Sprite("fx/glow"), SortingLayer::Skills, kGlowOrder);
     glow.size = Vec2(look.glow);
@@ -53,11 +46,18 @@ void AddMotes(Node& parent, const AttackLook& look) {
 
 }  // namespace
 
+void AddSpin(Node& node, float degreesPerSecond) {
+    const float turn = std::copysign(360.0f, degreesPerSecond);
+    ClipPlayer& player = node.Add<ClipPlayer>();
+    player.Add(Clip("Spin").Turn("", {{0, 0}, {turn / degreesPerSecond, turn}}).Loop());
+    player.playOnEnable = true;
+}
+
 Node& AddAttackLook(Node& parent, std::string name, const AttackLook& look) {
     Node& node = parent.AddChild(std::move(name));
     Node& picture = node.AddChild("Picture");
     picture.Add<SpriteRenderer>(Sprite(look.art), SortingLayer::Skills);
-    if (look.spin != 0) Spin(picture, look.spin);
+    if (look.spin != 0) AddSpin(picture, look.spin);
     if (look.glow > 0) AddGlow(node, look);
     if (look.motes > 0) AddMotes(node, look);
     return node;
@@ -74,47 +74,81 @@ Collider& AddAttackTrigger(Node& node, const AttackShape& shape) {
 }
 
 ParticleSystem& AddBlast(Node& parent, float radius, Color color) {
-    Node& node = parent.AddChild("Blast");
+    const auto add = [](Node& node, ParticleSettings settings) -> ParticleSystem& {
+        settings.duration = 0;
+        // What blew up may be fired again before its blast has faded.
+        settings.worldSpace = true;
+        return node.Add<ParticleSystem>(std::move(settings));
+    };
     const Curve<float> swell = {{0, 0.25f}, {1, 1, Ease::OutCubic}};
     const Color heat = Color::Hex(0xFFE873);
-    node.AddChild("Smoke").Add<ParticleSystem>(ParticleSettings{.sprite = Sprite("fx/smoke"),
-                                                                .duration = 0,
-                                                                .burst = 12,
-                                                                .shape = ParticleShape::Circle,
-                                                                .radius = radius * 0.45f,
-                                                                .lifetime = {0.3f, 0.55f},
-                                                                .speed = {radius, radius * 2},
-                                                                .drag = 5,
-                                                                .size = {radius * 0.6f, radius * 0.9f},
-                                                                .sizeOverLife = {{0, 0.5f}, {0.25f, 1}, {1, 0.5f}},
-                                                                .rotation = {0, 360},
-                                                                .color = color,
-                                                                .color2 = heat});
-    node.AddChild("Embers").Add<ParticleSystem>(ParticleSettings{.sprite = Sprite("fx/streak"),
-                                                                 .duration = 0,
-                                                                 .burst = 12,
-                                                                 .lifetime = {0.25f, 0.45f},
-                                                                 .speed = {radius * 3, radius * 6},
-                                                                 .drag = 4,
-                                                                 .size = {1.2f, 2},
-                                                                 .faceMotion = true,
-                                                                 .color = heat});
-    node.AddChild("Flash").Add<ParticleSystem>(ParticleSettings{.sprite = Sprite("fx/glow"),
-                                                                .duration = 0,
-                                                                .burst = 1,
-                                                                .lifetime = 0.22f,
-                                                                .size = radius * 2.6f,
-                                                                .sizeOverLife = swell,
-                                                                .color = heat,
-                                                                .additive = true,
-                                                                .sortingOrder = 1});
-    return node.Add<ParticleSystem>(ParticleSettings{.sprite = Sprite("fx/ring"),
-                                                     .duration = 0,
-                                                     .burst = 1,
-                                                     .lifetime = 0.35f,
-                                                     .size = radius * 2.15f,
-                                                     .sizeOverLife = swell,
-                                                     .color = heat});
+    Node& node = parent.AddChild("Blast");
+    add(node.AddChild("Smoke"), {.sprite = Sprite("fx/smoke"),
+                                 .burst = 12,
+                                 .shape = ParticleShape::Circle,
+                                 .radius = radius * 0.45f,
+                                 .lifetime = {0.25f, 0.5f},
+                                 .speed = {radius, radius * 2},
+                                 .drag = 5,
+                                 .size = {radius * 0.6f, radius * 0.9f},
+                                 .sizeOverLife = {{0, 0.5f}, {0.25f, 1}, {1, 0.5f}},
+                                 .rotation = {0, 360},
+                                 .color = color.WithAlpha(0.85f),
+                                 .color2 = Lerp(color, heat, 0.6f)});
+    add(node.AddChild("Embers"), {.sprite = Sprite("fx/streak"),
+                                  .burst = 12,
+                                  .lifetime = {0.25f, 0.45f},
+                                  .speed = {radius * 3, radius * 6},
+                                  .drag = 4,
+                                  .size = {1.2f, 2},
+                                  .faceMotion = true,
+                                  .color = heat});
+    add(node.AddChild("Flash"), {.sprite = Sprite("fx/glow"),
+                                 .burst = 1,
+                                 .lifetime = 0.22f,
+                                 .size = radius * 2.6f,
+                                 .sizeOverLife = swell,
+                                 .color = color.WithAlpha(0.6f),
+                                 .additive = true,
+                                 .sortingOrder = 1});
+    return add(node, {.sprite = Sprite("fx/ring"),
+                      .burst = 1,
+                      .lifetime = 0.35f,
+                      .size = radius * 2.15f,
+                      .sizeOverLife = swell,
+                      .color = heat});
+}
+
+ParticleSystem& AddShards(Node& parent, int count, Color color) {
+    return parent.AddChild("Shards").Add<ParticleSystem>(ParticleSettings{
+        .sprite = Sprite("fx/shard"),
+        .duration = 0,
+        .burst = count,
+        .lifetime = {0.25f, 0.45f},
+        .speed = {5, 12},
+        .drag = 3,
+        .size = {0.6f, 1.3f},
+        .rotation = {0, 360},
+        .color = color,
+        .color2 = Color::White(),
+        .worldSpace = true,
+    });
+}
+
+ParticleSystem& AddFlames(Node& parent, float radius, float rate) {
+    return parent.AddChild("Flames").Add<ParticleSystem>(ParticleSettings{
+        .sprite = Sprite("skills/zone_flame"),
+        .playOnEnable = true,
+        .loop = true,
+        .rate = rate,
+        .shape = ParticleShape::Circle,
+        .radius = radius * 0.85f,
+        .lifetime = {0.5f, 0.8f},
+        .gravity = -0.5f * radius,
+        .size = {0.2f * radius, 0.38f * radius},
+        .sizeOverLife = {{0, 0.2f}, {0.3f, 1, Ease::OutQuad}, {1, 0.3f}},
+        .sortingLayer = SortingLayer::Items,
+    });
 }
 
 void ShapeAttack(AttackObject& object, const AttackShape& shape) {

@@ -11,6 +11,15 @@ namespace duskrun {
 
 class ParticleSystem;
 
+namespace attack_colors {
+
+inline constexpr Color kCream = Color::Hex(0xFFF6E5);
+inline constexpr Color kGold = Color::Hex(0xFFC53D);
+inline constexpr Color kEmber = Color::Hex(0xFF6A3C);
+inline constexpr Color kIce = Color::Hex(0xC4F1FF);
+
+}  // namespace attack_colors
+
 /// A picture of an attack with what streams from it. Whatever is left at zero or empty is left out.
 struct AttackLook {
     /// It points up.
@@ -43,10 +52,16 @@ struct AttackShape {
 
 /// A child of `parent` that shows the look.
 Node& AddAttackLook(Node& parent, std::string name, const AttackLook& look);
+/// Turns the node for as long as it is shown.
+void AddSpin(Node& node, float degreesPerSecond);
 /// Makes the node a trigger of the hero's attacks.
 Collider& AddAttackTrigger(Node& node, const AttackShape& shape);
 /// A fiery blast of this radius on a child of `parent`, for each `Play`.
-ParticleSystem& AddBlast(Node& parent, float radius, Color color = Color::Hex(0xFF8A3D));
+ParticleSystem& AddBlast(Node& parent, float radius, Color color = attack_colors::kEmber);
+/// Splinters that fly apart, for each `Play`.
+ParticleSystem& AddShards(Node& parent, int count, Color color);
+/// Flames that rise all over a circle while they play.
+ParticleSystem& AddFlames(Node& parent, float radius, float rate);
 
 /// Gives the object's node its body, collider, looks and trail, and leaves it asleep.
 void ShapeAttack(AttackObject& object, const AttackShape& shape);

@@ -32,18 +32,7 @@ void BuildFireZone(Node& node) {
     node.SetName("FireZone");
     Player_EquipSkill_Field& zone = BuildZone(node, "skills/fire_zone", tags::kFire);
     zone.colorType = ColorType::Orange;
-    zone.particle_field = node.AddChild("Flames").Add<ParticleSystem>(ParticleSettings{
-        .sprite = Sprite("skills/zone_flame"),
-        .loop = true,
-        .rate = 26,
-        .shape = ParticleShape::Circle,
-        .radius = 0.9f,
-        .lifetime = {0.5f, 0.8f},
-        .gravity = -0.5f,
-        .size = {0.14f, 0.24f},
-        .sizeOverLife = {{0, 0.2f}, {0.3f, 1, Ease::OutQuad}, {1, 0.3f}},
-        .sortingLayer = SortingLayer::Items,
-    });
+    zone.particle_field = AddFlames(node, 1, 24);
 }
 
 void BuildFrostZone(Node& node) {

@@ -3,13 +3,15 @@
 #include "battle/hero/player_manager.h"
 #include "battle/run/game_watcher.h"
 #include "engine/physics/character_controller.h"
+#include "framework/random.h"
+#include "skills/attack_geometry.h"
 #include "skills/player_attack_manager.h"
 
 namespace duskrun {
 namespace {
 
-/// The way the hero looks until his first step.
-constexpr Vec2 kFacingAtStart{-1, 0};
+/// The way the hero's marker points until his first step.
+constexpr Vec2 kFacingAtStart{0, 1};
 
 }  // namespace
 
@@ -83,12 +85,31 @@ Task<> PlayerAttackBase::RestFor(int milliseconds, CancelToken stop) {
     co_await Delay(milliseconds, stop);
 }
 
+Task<> PlayerAttackBase::OneByOne(CancelToken stop, std::function<void(int)> fire, std::optional<int> count) {
+    for (int i = 0; i < count.value_or(Row().createCount); ++i) {
+        fire(i);
+        co_await Delay(Row().duration_objCreate, stop);
+    }
+}
+
 bool PlayerAttackBase::KeepsAttacking() const { return !GameWatcher::Inst->HasEnded(); }
 
 AttackObject& PlayerAttackBase::Place(AttackObject& object) {
-    if (objectSizeInitial == Vec2{0, 0}) objectSizeInitial = object.root->LocalScale();
     object.root->SetPosition(Position());
+    Resize(object);
+    return object;
+}
+
+void PlayerAttackBase::Resize(AttackObject& object) {
+    if (objectSizeInitial == Vec2{0, 0}) objectSizeInitial = object.root->LocalScale();
     object.root->SetLocalScale(objectSizeRate * objectSizeInitial);
+}
+
+AttackObject& PlayerAttackBase::FirePlain(Vec2 direction) {
+    AttackValues values = Values(direction);
+    values.isEvolve = false;
+    AttackObject& object = Take(TemplateOf(false));
+    object.Initialize(values);
     return object;
 }
 
@@ -100,6 +121,11 @@ AttackValues PlayerAttackBase::Values(Vec2 direction) const {
             .colorType = Skill().colorType,
             .isEvolve = isEvolve,
             .nockBackRate = Skill().nockBackRate};
+}
+
+Vec2 PlayerAttackBase::RandomAim() const {
+    const Ref<Node> target = Manager().Get_RandomEnemy();
+    return target ? DirectionTo(*target) : DirectionOfRadians(Random::Range(0.0f, kRoughFullTurn));
 }
 
 Vec2 PlayerAttackBase::HeroDirection() {

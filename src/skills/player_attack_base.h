@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "data/skill_tables.h"
@@ -81,11 +83,22 @@ protected:
     /// The rest with its gauge.
     Task<> RestFor(int milliseconds, CancelToken stop);
 
+    /// Fires the objects of a volley with the row's wait after each. Without a `count` it follows the present row's.
+    Task<> OneByOne(CancelToken stop, std::function<void(int)> fire, std::optional<int> count = {});
+
     /// A free object of this template, scaled and standing on the controller, ready for `Initialize`.
     AttackObject& Take(const std::string& address) { return Place(pool.Take(address, *trans_attackObjectParent)); }
     /// The same, of the plain or the evolved template as the skill now is.
-    AttackObject& Take() { return Take(isEvolve ? Skill().pf_attackObject_Evo : Skill().pf_attackObject); }
+    AttackObject& Take() { return Take(TemplateOf(isEvolve)); }
+    /// The same, but always a new one.
+    AttackObject& Make() { return Place(pool.Make(TemplateOf(isEvolve), *trans_attackObjectParent)); }
+    const std::string& TemplateOf(bool evolved) const {
+        return evolved ? Skill().pf_attackObject_Evo : Skill().pf_attackObject;
+    }
     AttackObject& Place(AttackObject& object);
+    void Resize(AttackObject& object);
+    /// Fires a plain object, also when the skill has evolved in the middle of the volley.
+    AttackObject& FirePlain(Vec2 direction);
     /// The working values, for an object that flies this way at `objectMoveSpeed`.
     AttackValues Values(Vec2 direction = {0, 0}) const;
 
@@ -94,6 +107,8 @@ protected:
     const skillLevelParameter& Row() const { return *mSkillLevelParameter; }
     Vec2 Position() const { return GetNode().Position(); }
     Vec2 DirectionTo(const Node& target) const { return Normalized(target.Position() - Position()); }
+    /// Towards a random target, or any way when there is none.
+    Vec2 RandomAim() const;
     /// The way the hero last walked.
     static Vec2 HeroDirection();
 

@@ -23,7 +23,7 @@ Task<> Player_attackSkill_000::Live(CancelToken life) {
     if (Kind() == WeaponKind::Sunshard) {
         const Vec2 initialScale = GetNode().LocalScale();
         GetNode().SetLocalScale(kShardStartSize * initialScale);
-        Own(TweenScale(GetNode(), initialScale, static_cast<float>(lifeTime) / 1000));
+        Own(TweenScale(GetNode(), initialScale, LifeSeconds()));
     }
     co_await Delay(lifeTime, life).OrCancelled();
 }

@@ -8,11 +8,8 @@
 namespace duskrun {
 namespace {
 
+using namespace attack_colors;
 using WeaponObject = Player_attackSkill_000;
-
-constexpr Color kCream = Color::Hex(0xFFF6E5);
-constexpr Color kGold = Color::Hex(0xFFC53D);
-constexpr Color kEmber = Color::Hex(0xFF6A3C);
 
 void RegisterShots() {
     RegisterAttack<WeaponObject>(

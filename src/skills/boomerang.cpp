@@ -1,0 +1,80 @@
+#include "engine/physics/body.h"
+#include "skills/attack_geometry.h"
+#include "skills/attack_roster.h"
+#include "skills/attack_template.h"
+#include "skills/player_attack_base.h"
+#include "skills/player_attack_manager.h"
+
+namespace duskrun {
+namespace {
+
+/// A boomerang slows to a halt and comes back faster. Evolved, a whirl that gathers speed along a spiral.
+class Player_attackSkill_011 : public AttackObject {
+public:
+    Player_attackSkill_011() { shrinkTime = 0.25f; }
+
+private:
+    static constexpr float kReturnSpeedRate = 1.75f;
+    static constexpr float kSpiralDegrees = 720;
+
+    Task<> Live(CancelToken life) override { return isEvolve ? Spiral(life) : OutAndBack(life); }
+    void OnRock(Collider&) override { ObjectEndToSleep(); }
+
+    Task<> OutAndBack(CancelToken life) {
+        ChangeSpeed(moveVector, {0, 0}, LifeSeconds() / 2);
+        co_await Delay(lifeTime / 2, life);
+        ChangeSpeed({0, 0}, -kReturnSpeedRate * moveVector, LifeSeconds() / 3);
+        co_await Delay(lifeTime / 3, life);
+    }
+
+    Task<> Spiral(CancelToken life) {
+        RB->Stop();
+        const auto steer = [this](float t) { RB->SetVelocity(Rotated(moveVector, kSpiralDegrees * t) * t); };
+        Own(TweenValue(*this, 0.0f, 1.0f, LifeSeconds(), steer)).SetEase(Ease::Linear);
+        co_await Delay(lifeTime, life);
+    }
+};
+
+/// Boomerang: throws spread round the circle, one after the other. Evolved, a ring of whirls at once.
+class Player_AttackCont_011 : public PlayerAttackBase {
+public:
+    Player_AttackCont_011() : PlayerAttackBase(11, SizeRule::FromRow) {}
+
+private:
+    Task<> Volley(CancelToken stop) override {
+        const int count = Row().createCount;
+        if (isEvolve) {
+            for (int i = 0; i < count; ++i) {
+                AttackValues values = Values(DirectionOf(RingAngle(i, count)));
+                values.nockBackRate = 0;
+                Take().Initialize(values);
+            }
+            return {};
+        }
+        // The ring is turned by the target's bearing, which is not the same as aiming at it.
+        const Ref<Node> target = Manager().Get_NearestEnemyTrans();
+        const float baseAngle = BearingOf(target ? DirectionTo(*target) : HeroDirection());
+        return OneByOne(stop, [=, this](int i) { FirePlain(DirectionOf(baseAngle + RingAngle(i, count))); }, count);
+    }
+};
+
+}  // namespace
+
+void AddBoomerang(Node& parent) {
+    using namespace attack_colors;
+    RegisterAttack<Player_attackSkill_011>("attacks/boomerang",
+                                           {.radius = 1.4f,
+                                            .tag = tags::kSword,
+                                            .look = {.art = "skills/boomerang", .spin = 750, .color = kCream},
+                                            .trailWidth = 1.3f,
+                                            .trailTime = 0.2f});
+    RegisterAttack<Player_attackSkill_011>(
+        "attacks/boomerang_evo", {.radius = 1.5f,
+                                  .tag = tags::kSword,
+                                  .look = {.art = "skills/whirlwind", .spin = 900, .color = kCream, .motes = 12},
+                                  .trailWidth = 1.6f,
+                                  .trailTime = 0.4f});
+    parent.AddChild("Boomerang").Add<Player_AttackCont_011>();
+}
+
+}  // namespace duskrun

@@ -1,0 +1,59 @@
+#include "framework/random.h"
+#include "skills/attack_geometry.h"
+#include "skills/attack_roster.h"
+#include "skills/attack_template.h"
+#include "skills/player_attack_base.h"
+
+namespace duskrun {
+namespace {
+
+/// A spanner rises and falls in an arc. Evolved, a cog that flies straight.
+class Player_attackSkill_012 : public AttackObject {
+    Task<> Live(CancelToken life) override { return isEvolve ? AttackObject::Live(life) : Arc(life); }
+
+    Task<> Arc(CancelToken life) {
+        const Vec2 atTheTop{moveVector.x, 0};
+        ChangeSpeed(moveVector, atTheTop, LifeSeconds() / 2);
+        co_await Delay(lifeTime / 2, life);
+        ChangeSpeed(atTheTop, {moveVector.x, -moveVector.y}, LifeSeconds() / 3);
+        co_await Delay(lifeTime / 2, life);
+    }
+};
+
+/// Spanner: tossed upwards one after the other. Evolved, a full circle of cogs at once.
+class Player_AttackCont_012 : public PlayerAttackBase {
+public:
+    Vec2 throwAngle_MinMax{60, 120};
+
+    Player_AttackCont_012() : PlayerAttackBase(12) {}
+
+private:
+    Task<> Volley(CancelToken stop) override {
+        if (!isEvolve) {
+            return OneByOne(
+                stop, [this](int) { FirePlain(DirectionOf(Random::Range(throwAngle_MinMax.x, throwAngle_MinMax.y))); });
+        }
+        for (int i = 0; i < Row().createCount; ++i) {
+            Take().Initialize(Values(DirectionOf(RingAngle(i, Row().createCount))));
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
+void AddSpanner(Node& parent) {
+    using namespace attack_colors;
+    RegisterAttack<Player_attackSkill_012>(
+        "attacks/spanner",
+        {.radius = 1.6f, .look = {.art = "skills/spanner", .spin = 400, .color = kCream}, .trailWidth = 1});
+    RegisterAttack<Player_attackSkill_012>(
+        "attacks/spanner_evo", {.radius = 2,
+                                .tag = tags::kSword,
+                                .look = {.art = "skills/cog", .spin = 400, .color = kGold, .glow = 7, .motes = 14},
+                                .trailWidth = 2.4f,
+                                .trailTime = 0.25f});
+    parent.AddChild("Spanner").Add<Player_AttackCont_012>();
+}
+
+}  // namespace duskrun

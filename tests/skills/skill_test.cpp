@@ -1,0 +1,212 @@
+#include "battle/field/digable_rock_manager.h"
+#include "enemies/e_controller.h"
+#include "enemies/e_hp.h"
+#include "engine/physics/body.h"
+#include "engine/render/camera.h"
+#include "support/armed_battle_test.h"
+#include "support/training_dummy.h"
+
+namespace duskrun {
+namespace {
+
+enum Skill {
+    GlowDart = 10,
+    Boomerang,
+    Spanner,
+    CartWheel,
+    Dynamite,
+    Stalactite,
+    LanternGlow,
+    FrostQuartz,
+    Boulder,
+    LampOil,
+    EmberDrake,
+    AshDrake,
+    Canary
+};
+
+constexpr int kToughHp = 100'000'000;
+
+class SkillTest : public ArmedBattleTest {
+protected:
+    /// The weapon is put away, so that every hit is the skill's.
+    PlayerAttackBase& StartWithSkill(int index, int level = 1) {
+        StartWith(index < GlowDart ? WeaponKind(index) : WeaponKind::Pick);
+        if (index >= GlowDart) Weapon().AttackUnit_ToIdling();
+        Give(index, level - Record(index).skillLevel);
+        return Controller(index);
+    }
+    static PlayerAttackBase& Controller(int index) {
+        return dynamic_cast<PlayerAttackBase&>(*Record(index).mIAttackCont);
+    }
+    static void Evolve(int index) {
+        Give(index, 5 - Record(index).skillLevel);
+        Give(Record(index).mSO_SkillParemeter_this->requiredEvolveSkillID, index == EmberDrake ? 5 : 1);
+        Give(index);
+    }
+    AttackObject& NextObject(PlayerAttackBase& skill) {
+        Until([&] { return skill.pool.FirstAwake() != nullptr; });
+        return *skill.pool.FirstAwake();
+    }
+    /// A real enemy that stands still and outlasts the test.
+    E_HP& Post(Vec2 offset) {
+        E_controller& enemy = Spawn(1, offset);
+        enemy.GetComponent<Body>()->SetType(BodyType::Static);
+        enemy.mE_HP->Hp = enemy.mE_HP->Hp_max = kToughHp;
+        return *enemy.mE_HP;
+    }
+};
+
+class EverySkillTest : public SkillTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EverySkillTest, HurtsAtEachStageReusesItsObjectsComesBackOnTheNextFloorAndStops) {
+    const int index = GetParam();
+    PlayerAttackBase& skill = StartWithSkill(index);
+    std::vector<E_HP*> ring;
+    for (int i = 0; i < 24; ++i) ring.push_back(&Post(DirectionOf(15.0f * float(i)) * (i % 2 == 0 ? 5.5f : 10.0f)));
+    const auto takeDamage = [&] {
+        return std::ranges::count_if(ring, [](E_HP* hp) { return std::exchange(hp->Hp, kToughHp) < kToughHp; });
+    };
+    Until([&] { return takeDamage() > 0; });
+    Give(index, 4);
+    Until([&] { return takeDamage() > 0; });
+
+    if (index != AshDrake) Evolve(index);
+    Wait(8);
+    EXPECT_GT(takeDamage(), 0);
+    const int warmPool = skill.pool.Count();
+    Wait(6);
+    EXPECT_LE(skill.pool.Count(), warmPool + 2);
+
+    Watcher().SaveTemporary();
+    const Ref<GameWatcher> lastFloor = Watcher();
+    Watcher().GameSceneLoadCall();
+    Until([&] { return !lastFloor && GameWatcher::Inst && Watcher().IsPlaying(); });
+    EmptyTheField();
+    PlayerAttackBase& restored = Controller(index);
+    EXPECT_EQ(restored.isEvolve, index != AshDrake);
+    Post({8, 0});
+    NextObject(restored);
+
+    Disarm();
+    Wait(0.2f);
+    restored.pool.ForceAllToSleep();  // the blade's second fan follows its first even now
+    for (int i = 0; i < 20; ++i) {
+        Wait(0.2f);
+        ASSERT_EQ(restored.pool.FirstAwake(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, EverySkillTest, testing::Range(0, kWeaponKindCount));
+INSTANTIATE_TEST_SUITE_P(Skills, EverySkillTest, testing::Range<int>(GlowDart, Canary + 1));
+
+TEST_F(SkillTest, TheBoulderGlancesOffARockKeepsItsWayAtALevelUpAndStaysInView) {
+    AttackObject& ball = NextObject(StartWithSkill(Boulder));
+    DigableRockManager::Inst->AddRock(RockLayout::WallType::normal, {7, 7});
+    Until([&] { return Dot(ball.RB->Velocity(), {1, 1}) < 0; }, 0.6f);
+    const Vec2 before = ball.RB->Velocity();
+    Give(Boulder, 4);
+    EXPECT_NEAR(AngleOf(ball.RB->Velocity()), AngleOf(before), 0.01f);
+    EXPECT_GT(Length(ball.RB->Velocity()), Length(before));
+    for (int i = 0; i < 20; ++i) {
+        Wait(0.25f);
+        EXPECT_TRUE(Camera::Main()->ViewRect().Expanded(2).Contains(ball.root->Position()));
+    }
+}
+
+TEST_F(SkillTest, ABoomerangComesBackAndASpannerFallsAsFastAsItRose) {
+    AttackObject& boomerang = NextObject(StartWithSkill(Boomerang));
+    Until([&] { return !boomerang.IsLiving(); });
+    EXPECT_LT(Distance(boomerang.RB->Velocity(), -1.75f * boomerang.moveVector), 0.5f);
+
+    AttackObject& spanner = NextObject(StartWithSkill(Spanner));
+    Wait(0.95f * float(spanner.lifeTime) / 1000);
+    EXPECT_LT(Distance(spanner.RB->Velocity(), spanner.moveVector * Vec2{1, -1}), 0.01f);
+}
+
+TEST_F(SkillTest, AWheelBouncesStraightBackFromItsTarget) {
+    PlayerAttackBase& skill = StartWithSkill(CartWheel);
+    const E_HP& enemy = Post({0, 12});
+    AttackObject& wheel = NextObject(skill);
+    Until([&] { return enemy.Hp < kToughHp; });
+    EXPECT_NEAR(wheel.RB->Velocity().y, -skill.objectMoveSpeed, 2);
+}
+
+TEST_F(SkillTest, ABombHitsWhatSetItOffAndItsNeighbourOnceEachAndIsGone) {
+    const Ref<AttackObject> bomb = NextObject(StartWithSkill(Dynamite));
+    const Vec2 way = Normalized(bomb->moveVector);
+    TrainingDummy& struck = TrainingDummy::At(way * 8.0f);
+    TrainingDummy& neighbour = TrainingDummy::At(way * 6.0f + Rotated(way, 90) * 4.0f);
+    Wait(1.2f);
+    EXPECT_EQ(struck.hits.size(), 1u);
+    EXPECT_EQ(neighbour.hits.size(), 1u);
+    EXPECT_FALSE(bomb);
+}
+
+TEST_F(SkillTest, TheAuraHitsOnEntryAndEachPulseAndOnlyTheSunSlows) {
+    PlayerAttackBase& skill = StartWithSkill(LanternGlow);
+    TrainingDummy& inside = TrainingDummy::At({4, 0});
+    Wait(3.5f * float(skill.coolTime) / 1000);
+    EXPECT_EQ(inside.hits.size(), 4u);
+    EXPECT_EQ(inside.slowDown, 0);
+
+    Evolve(LanternGlow);
+    Wait(0.1f);
+    inside.GetNode().SetPosition({30, 0});
+    Wait(1);
+    EXPECT_EQ(inside.hits.size(), 5u);
+    EXPECT_EQ(inside.slowDown, 0.5f);
+}
+
+TEST_F(SkillTest, ARockTakesOneShieldUntilTheRingNextComesOn) {
+    PlayerAttackBase& skill = StartWithSkill(FrostQuartz);
+    const auto shieldsOn = [&] { return skill.pool.At(0).col->IsEnabled() + skill.pool.At(1).col->IsEnabled(); };
+    DigableRock& rock = DigableRockManager::Inst->AddRock(RockLayout::WallType::hard, {0, 7});
+    Until([&] { return shieldsOn() == 1; }, 1);
+    DigableRockManager::Inst->Remove(rock);
+    Until([&] { return shieldsOn() == 0; });
+    Until([&] { return shieldsOn() == 2; });
+}
+
+TEST_F(SkillTest, ABottleBurnsWhereItLandsTwiceASecondForItsLifeTime) {
+    AttackObject& bottle = NextObject(StartWithSkill(LampOil));
+    TrainingDummy& inFire = TrainingDummy::At(bottle.moveVector * 0.75f + Normalized(bottle.moveVector) * 3.0f);
+    Until([&] { return bottle.isReusable; });
+    EXPECT_EQ(std::ssize(inFire.hits), 1 + bottle.lifeTime / 500);
+}
+
+TEST_F(SkillTest, TheDrakesMergeOnlyWhenBothAreGrownAndAStopMeanwhileHolds) {
+    PlayerAttackBase& ember = StartWithSkill(EmberDrake, 5);
+    Give(AshDrake, 4);
+    EXPECT_TRUE(Attacks().Get_WaitEvolveIDs().empty());
+    Give(AshDrake);
+    EXPECT_THAT(Attacks().Get_WaitEvolveIDs(), testing::ElementsAre(EmberDrake));
+
+    PlayerAttackBase& ash = Controller(AshDrake);
+    Give(EmberDrake);
+    EXPECT_EQ(Attacks().Get_AttackUnitSettingData(AshDrake), nullptr);
+    Wait(0.4f);
+    Disarm();
+    Wait(4);
+    EXPECT_EQ(ember.pool.Count() + ash.pool.Count(), 0);
+}
+
+TEST_F(SkillTest, ACanaryTurnsSixTimesAndTheCarouselClosesOnTheHero) {
+    PlayerAttackBase& skill = StartWithSkill(Canary);
+    AttackObject& bird = NextObject(skill);
+    int turns = 0;
+    for (float way = bird.moveVector.x; bird.IsLiving(); driver->Step()) {
+        turns += std::exchange(way, bird.RB->Velocity().x) * bird.RB->Velocity().x < 0;
+    }
+    EXPECT_EQ(turns, 6);
+
+    Evolve(Canary);
+    skill.pool.ForceAllToSleep();
+    AttackObject& wheeling = NextObject(skill);
+    EXPECT_GT(Length(wheeling.root->Position()), 10);
+    Wait(0.85f * float(skill.lifeTime) / 1000);
+    EXPECT_LT(Length(wheeling.root->Position()), 0.1f);
+}
+
+}  // namespace
+}  // namespace duskrun
