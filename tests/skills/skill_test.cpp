@@ -1,3 +1,4 @@
+#include "app/scenes.h"
 #include "battle/field/digable_rock_manager.h"
 #include "enemies/e_controller.h"
 #include "enemies/e_hp.h"
@@ -99,6 +100,21 @@ TEST_P(EverySkillTest, HurtsAtEachStageReusesItsObjectsComesBackOnTheNextFloorAn
 
 INSTANTIATE_TEST_SUITE_P(Weapons, EverySkillTest, testing::Range(0, kWeaponKindCount));
 INSTANTIATE_TEST_SUITE_P(Skills, EverySkillTest, testing::Range<int>(GlowDart, Canary + 1));
+
+TEST_F(SkillTest, TheSceneUnloadsWithEverySkillInFlight) {
+    StartWith(WeaponKind::Sunshard);
+    Post({9, 0});
+    for (int index = GlowDart; index <= Canary; ++index) Give(index, 5);
+    Wait(4);
+    for (int index = GlowDart; index <= Canary; ++index) {
+        if (index != AshDrake) Evolve(index);
+    }
+    Wait(0.5f);
+    const Ref<AttackObject> firefly = NextObject(Controller(GlowDart));
+    World::Current().LoadScene(kBlankScene);
+    Wait(3);
+    EXPECT_FALSE(firefly);
+}
 
 TEST_F(SkillTest, TheBoulderGlancesOffARockKeepsItsWayAtALevelUpAndStaysInView) {
     AttackObject& ball = NextObject(StartWithSkill(Boulder));
