@@ -1,8 +1,8 @@
 #include "ui/economy/shop/shop_counter.h"
 
+#include "data/data_base.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/text.h"
-#include "data/item_ids.h"
 #include "framework/helpers/texts.h"
 #include "persistence/save_loader.h"
 #include "services/ads/ad_manager.h"
@@ -38,6 +38,11 @@ std::string shop::TimeLeftText() {
     return ReplaceAll(ReplaceAll(pattern, "[A]", std::to_string(left.Hours())), "[B]", std::to_string(left.Minutes()));
 }
 
+int shop::PartOf(int itemId) {
+    const EquipItemData* row = DataBase::Inst->mSO_EquipItemData.EquipItemDatas.First(&EquipItemData::id, itemId);
+    return row ? row->part : ItemElementData::kNoPart;
+}
+
 void shop::HandOver(const std::vector<ItemElementData>& goods) {
     std::vector<ItemElementData> granted;
     for (const ItemElementData& item : goods) {
@@ -50,7 +55,8 @@ void shop::HandOver(const std::vector<ItemElementData>& goods) {
 
 void shop::OfferAd(const Component& owner, RewardAdType placement, std::function<void()> reward) {
     AnalyticsManager::Inst->SendEvent_select_content(placement);
-    AdManager::Inst->ShowRewardAd(&owner, [reward = std::move(reward)] { SaveLoader::Inst->SaveTogether(reward); }, placement);
+    AdManager::Inst->ShowRewardAd(
+        &owner, [reward = std::move(reward)] { SaveLoader::Inst->SaveTogether(reward); }, placement);
 }
 
 }  // namespace duskrun

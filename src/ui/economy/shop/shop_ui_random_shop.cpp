@@ -18,7 +18,8 @@ RandomShopPurchaseItem DrawSlot(int slot) {
     const DataBase& tables = *DataBase::Inst;
     const RandomShop_ItemData* row = tables.so_Shop_ItemList.GetShopItems(Shop_UI_RandomShop::GetShopPlaceOfSale(slot));
     if (!row) throw std::out_of_range(fmt::format("the random shop has no goods for slot {}", slot));
-    RandomShopPurchaseItem stock{.productShelfId = slot, .amounts = row->GetRandomAmount(), .itemId = row->itemId, .randomShop_ItemDatas = *row};
+    RandomShopPurchaseItem stock{
+        .productShelfId = slot, .amounts = row->GetRandomAmount(), .itemId = row->itemId, .randomShop_ItemDatas = *row};
     if (stock.itemId == DataBase::EQUIP_RANDOM_ID) {
         const EquipItemData* piece = tables.mSO_EquipItemData.Get_RandomEquipItem();
         if (!piece) throw std::out_of_range("there is no equipment for the random shop to sell");
@@ -29,8 +30,10 @@ RandomShopPurchaseItem DrawSlot(int slot) {
 
 ItemElementData PieceOnSale(int itemId, std::string_view rarityName) {
     const Rarity named = RarityFromName(rarityName, Rarity::normal);
-    const EquipItemData* row = DataBase::Inst->mSO_EquipItemData.Get_EquipItemData(itemId);
-    return {.rarity = named <= Rarity::excellent ? named : Rarity::normal, .lvAmount = 1, .itemId = itemId, .equipPart = row ? row->part : ItemElementData::kNoPart};
+    return {.rarity = named <= Rarity::excellent ? named : Rarity::normal,
+            .lvAmount = 1,
+            .itemId = itemId,
+            .equipPart = shop::PartOf(itemId)};
 }
 
 }  // namespace
@@ -53,13 +56,15 @@ void Shop_UI_RandomShop::Restock() {
     Log("firstinit2");
     RandomShopPurchaseItemData lineup;
     const int slots = std::min(numberOfTypesSold, static_cast<int>(randomShopItemButtons.size()));
-    for (int slot = 1; slot <= slots; ++slot) lineup.shopItem.push_back(std::make_shared<RandomShopPurchaseItem>(DrawSlot(slot)));
+    for (int slot = 1; slot <= slots; ++slot)
+        lineup.shopItem.push_back(std::make_shared<RandomShopPurchaseItem>(DrawSlot(slot)));
     SaveLoader::Inst->Save_RandomShopItem(lineup);
 }
 
 void Shop_UI_RandomShop::Refresh() {
     size_t index = 0;
-    for (const auto& button : randomShopItemButtons) button->Init(*SaveLoader::Inst->Player().randomShopItem.shopItem.at(index++));
+    for (const auto& button : randomShopItemButtons)
+        button->Init(*SaveLoader::Inst->Player().randomShopItem.shopItem.at(index++));
 }
 
 void Shop_UI_RandomShopItemButton::Init(const RandomShopPurchaseItem& slot) {
@@ -82,7 +87,9 @@ void Shop_UI_RandomShopItemButton::PushPurchase() {
     SaveLoader::Inst->DataCheck_1DayParaInitialize();
     if (BuyCount() >= Row().numberPurchase) return;
     if (Row().purchaseItemType != PurchaseType_Free) {
-        UI_ShopPurchaseConfirm::Inst->InitShow(itemElementData, price, Row().purchaseItemType, randomShopPurchaseItem.productShelfId, UI_ShopPurchaseConfirm::kRandomShop);
+        UI_ShopPurchaseConfirm::Inst->InitShow(itemElementData, price, Row().purchaseItemType,
+                                               randomShopPurchaseItem.productShelfId,
+                                               UI_ShopPurchaseConfirm::kRandomShop);
     } else if (BuyCount() == 0) {
         SaveLoader::Inst->SaveTogether([this] { TakeForFree(); });
     } else {

@@ -12,26 +12,31 @@ using namespace theme;
 
 constexpr float kWidth = 1000;
 constexpr float kTopHeight = 230;
+constexpr float kShelfHeight = 206;
 constexpr float kTrackHeight = 330;
 constexpr float kTrackLength = 850;
 constexpr int kCellsPerShelf = 3;
 
 UI_DailyShopItemElement& AddShelf(Node& list, int number) {
     const bool isFree = number == 1;
-    Node& line = AddBox(list, fmt::format("Shelf{}", number)).Height(230);
-    const auto card = AddPanel(line, "Card", isFree ? PanelKind::Highlight : PanelKind::Card).Size(kWidth, 230);
+    Node& line = AddBox(list, fmt::format("Shelf{}", number)).Height(kShelfHeight);
+    const auto card =
+        AddPanel(line, "Card", isFree ? PanelKind::Highlight : PanelKind::Card).Size(kWidth, kShelfHeight);
     auto& shelf = card.Add<UI_DailyShopItemElement>();
     shelf.imageBaseObj = card;
     const auto goods = AddRow(card, "Goods", 20).Anchor(Anchor::Left).At(34, 4).Size(560, 170);
     goods->align = Anchor::Left;
-    for (int cell = 0; cell < kCellsPerShelf; ++cell) shelf.uiItems.push_back(AddItemCell(goods, "Item"));
+    for (int cell = 0; cell < kCellsPerShelf; ++cell) shelf.uiItems.push_back(AddItemCell(goods, "Item", 156));
 
-    const auto buy = AddButton(card, fmt::format("Sale{}", number), isFree ? Accent::Second : Accent::Main, {.icon = isFree ? "" : shop::kMoneyIcon})
-        .Anchor(Anchor::Right).At(-34, -4).Width(320);
+    const auto buy = AddButton(card, fmt::format("Sale{}", number), isFree ? Accent::Second : Accent::Main,
+                               {.icon = isFree ? "" : shop::kMoneyIcon})
+                         .Anchor(Anchor::Right)
+                         .At(-34, -4)
+                         .Width(320);
     buy->onClick.Bind(shelf, &UI_DailyShopItemElement::PushPurchase);
     shelf.priceText = buy->label;
     shelf.checkIconObj = AddBadge(buy);
-    shelf.discountRateObj = AddTag(card, "Discount", "shop_sale_tag").Anchor(Anchor::TopRight).At(-14, -14);
+    shelf.discountRateObj = AddTag(card, "Discount", "shop_sale_tag").Anchor(Anchor::TopRight).At(-14, -8);
     shelf.discountRateObj->SetLocalRotation(-6);
     shelf.redrawn.Bind([buy, &shelf](bool isTaken) {
         buy->SetGreyed(isTaken);
@@ -49,17 +54,24 @@ void BuildMilestone(Node& node) {
     button->onClick.Bind(milestone, &UI_DailySale_TotalGetButton::PushButton);
     milestone.uiItem = AddItemCell(button, "Reward", 136);
     const auto badge = AddBadge(button).Hidden();
-    milestone.requireText = AddText(AddImage(node, "Mark", "ui/panel_card").Size(84, 72), "Count", "", kNumber).Stretch({0, 0, 0, 8});
+    milestone.requireText =
+        AddText(AddImage(node, "Mark", "ui/panel_card").Size(84, 72), "Count", "", kNumber).Stretch({0, 0, 0, 8});
     milestone.autoUI = node.Add<AutoUIStatus>();
-    milestone.autoUI->statusList = {{"Default"}, {.StatusName = "CanGet", .showOnActivate = {glow, badge}}, {.StatusName = "Done", .showOnActivate = {milestone.uiItem->claimedObject}}};
+    milestone.autoUI->statusList = {{"Default"},
+                                    {.StatusName = "CanGet", .showOnActivate = {glow, badge}},
+                                    {.StatusName = "Done", .showOnActivate = {milestone.uiItem->claimedObject}}};
 }
 
 void AddMilestoneTrack(UI_DailySale& sale, Node& screen) {
     const auto panel = AddPanel(screen, "Milestones").Anchor(Anchor::Bottom).At(0, 14).Size(kWidth + 30, kTrackHeight);
     AddLabel(panel, "Title", "shop_sale_count", kNumber.Left()).Anchor(Anchor::TopLeft).At(44, -26).Size(600, 56);
-    sale.purchaseCountText = AddText(AddImage(panel, "Count", "ui/pill").Anchor(Anchor::TopRight).At(-40, -24).Size(150, 60), "Figure", "", kHeading.Colored(kGold)).Stretch();
+    sale.purchaseCountText =
+        AddText(AddImage(panel, "Count", "ui/pill").Anchor(Anchor::TopRight).At(-40, -24).Size(150, 60), "Figure", "",
+                kHeading.Colored(kGold))
+            .Stretch();
 
-    const auto groove = AddImage(panel, "Groove", "ui/gauge_groove").Anchor(Anchor::BottomLeft).At(50, 44).Size(kTrackLength + 12, 40);
+    const auto groove =
+        AddImage(panel, "Groove", "ui/gauge_groove").Anchor(Anchor::BottomLeft).At(50, 44).Size(kTrackLength + 12, 40);
     sale.image_Gauge = AddImage(groove, "Fill", "ui/gauge_fill", kSecond).Anchor(Anchor::Left).At(6, 0).Size(0, 28);
     const int milestones = std::max(1, DataBase::Inst->so_DailySalePrivilege.dailySalePrivilegeDatas.Count());
     const float step = kTrackLength / static_cast<float>(milestones);
@@ -75,14 +87,16 @@ UI_DailySale& BuildDailySale(Node& parent) {
     Node& screen = AddBox(sale.GetNode(), "SaleScreen").Stretch();
     screen.SetActive(false);
     sale.enableObj = screen;
-    PopInWhenShown(AddRibbon(screen, "Title", "shop_sale", Accent::Danger).Anchor(Anchor::Top).Pivot(Anchor::Center).At(0, -85));
+    PopInWhenShown(
+        AddRibbon(screen, "Title", "shop_sale", Accent::Danger).Anchor(Anchor::Top).Pivot(Anchor::Center).At(0, -85));
     sale.timeLeftText = shop::AddTimeLeft(screen, Anchor::Top, {0, -156});
 
     const auto list = AddScrollList(screen, "SaleShelves", 14).Stretch({0, kTopHeight, 0, kTrackHeight + 24});
     auto& tab = AddBox(screen, "DailyTab").Add<UI_DailySaleTab>();
     tab.tabName = UI_DailySale::kDaily;
     tab.enableObj = list;
-    for (int number = 1; number <= DataBase::Inst->so_DailySale.saleDayCount; ++number) tab.uiElements.push_back(AddShelf(*list->content, number));
+    for (int number = 1; number <= DataBase::Inst->so_DailySale.saleDayCount; ++number)
+        tab.uiElements.push_back(AddShelf(*list->content, number));
     sale.uiElements = {tab};
     AddMilestoneTrack(sale, screen);
     return sale;

@@ -5,6 +5,7 @@
 #include "ui/economy/shop/shop_ui_currencies.h"
 #include "ui/economy/shop/shop_ui_random_shop.h"
 #include "ui/economy/shop/shop_views.h"
+#include "ui/theme/accent_art.h"
 #include "ui/widgets/ui_item_element.h"
 
 namespace duskrun {
@@ -35,19 +36,24 @@ Section& AddSection(UI_ShopManager& menu, Node& list, std::string name, float he
 void AddHeading(Component& section, std::string term, std::string_view icon) {
     RectTransform& box = RectTransform::Of(section.GetNode());
     box.Height(box.Height() + kHeadingHeight);
-    const auto bar = AddImage(box, "Heading", "ui/panel_flat", kOutline.WithAlpha(0.55f)).Anchor(Anchor::Top).Size(kShelfWidth, 84);
+    const auto bar =
+        AddImage(box, "Heading", "ui/panel_flat", kOutline.WithAlpha(0.55f)).Anchor(Anchor::Top).Size(kShelfWidth, 84);
     AddIcon(bar, "Icon", icon, 84).Anchor(Anchor::Left).At(14, 2);
     AddLabel(bar, "Title", std::move(term), kHeading.Left().Colored(kGold)).Stretch({112, 0, 400, 0});
 }
 
 /// A section of tiles, and the grid that takes them.
 template <class Section>
-std::pair<Section&, Node&> AddShelves(UI_ShopManager& menu, Node& list, std::string name, int tiles, std::string term, std::string_view icon) {
+std::pair<Section&, Node&> AddShelves(UI_ShopManager& menu, Node& list, std::string name, int tiles, std::string term,
+                                      std::string_view icon) {
     const int rows = (tiles + kTileColumns - 1) / kTileColumns;
     const float height = static_cast<float>(rows) * (kTile.y + kGap) - kGap;
     auto& section = AddSection<Section>(menu, list, std::move(name), height);
     AddHeading(section, std::move(term), icon);
-    return {section, AddGrid(section.GetNode(), "Tiles", kTile, Vec2(kGap), kTileColumns).Anchor(Anchor::Bottom).Size(kShelfWidth, height).GetNode()};
+    return {section, AddGrid(section.GetNode(), "Tiles", kTile, Vec2(kGap), kTileColumns)
+                         .Anchor(Anchor::Bottom)
+                         .Size(kShelfWidth, height)
+                         .GetNode()};
 }
 
 /// A card that is pressed as a whole: a title, room for the goods, and the price on a plate.
@@ -59,12 +65,14 @@ struct Tile {
     Caption& price;
 };
 
-Tile AddTile(Node& grid, std::string name, std::string_view plateArt, const CaptionContent& price = {}) {
+Tile AddTile(Node& grid, std::string name, Accent accent, const CaptionContent& price = {}) {
     const auto button = AddPressArea(grid, std::move(name)).Size(kTile);
     AddImage(button, "Card", "ui/panel_card").Stretch();
     AddGlow(button, "Glow", kGold.WithAlpha(0.35f)).At(0, 14).Size(300);
     const auto title = AddText(button, "Title", "", kHeading).Anchor(Anchor::Top).At(0, -14).Size(296, 76);
-    const auto plate = AddImage(button, "Plate", plateArt).Anchor(Anchor::Bottom).At(0, 26).Size(284, 84);
+    AddImage(button, "Lip", AccentArt("lip", accent)).Anchor(Anchor::Bottom).At(0, 20).Size(284, 84);
+    const auto plate =
+        AddImage(button, "Plate", AccentArt("button", accent)).Anchor(Anchor::Bottom).At(0, 30).Size(284, 84);
     const auto caption = AddCaption(plate, "Price", price);
     caption->textSize = 42;
     return {button, button, title, plate, caption};
@@ -74,10 +82,11 @@ void BuildPackPage(Node& node) {
     node.SetName("PackPage");
     auto& page = RectTransform::Of(node).Size(Shop_UI_ChapterPack::kPageWidth, 560).Add<Shop_UI_ChapterPackItem>();
     const auto card = AddBrightCard(node, "Card", kAmberCard).Size(kShelfWidth, 560);
-    page.chapterPackImg = AddShowpiece(card, "", 290, {-270, 108});
-    page.packNameText = AddText(card, "Name", "", kTitle).At(170, 200).Size(560, 80);
-    page.beforePriceText = AddText(card, "BeforePrice", "", kBody.Sized(44).Colored(Color::White())).At(170, 128).Size(300, 60);
-    const auto buy = AddButton(card, "BuyPack", Accent::Second, {.icon = kMoneyIcon}).At(170, 30);
+    page.chapterPackImg = AddShowpiece(card, "", 270, {-228, 92});
+    page.packNameText = AddText(card, "Name", "", kTitle).At(190, 200).Size(560, 80);
+    page.beforePriceText =
+        AddText(card, "BeforePrice", "", kBody.Sized(44).Colored(Color::White())).At(190, 128).Size(300, 60);
+    const auto buy = AddButton(card, "BuyPack", Accent::Second, {.icon = kMoneyIcon}).At(190, 30);
     buy->onClick.Bind(page, &Shop_UI_ChapterPackItem::PushPurchase);
     page.priceText = buy->label;
 
@@ -86,7 +95,10 @@ void BuildPackPage(Node& node) {
     page.discountRateText = AddText(seal, "Rate", "", kHeading).At(0, 18).Size(180, 60);
     AddLabel(seal, "Value", "shop_value", kNumber.Sized(kMinTextSize)).At(0, -24).Size(180, 44);
 
-    const auto well = AddImage(card, "Well", "ui/panel_flat", kOutline.WithAlpha(0.35f)).Anchor(Anchor::Bottom).At(0, 32).Size(950, 196);
+    const auto well = AddImage(card, "Well", "ui/panel_flat", kOutline.WithAlpha(0.35f))
+                          .Anchor(Anchor::Bottom)
+                          .At(0, 32)
+                          .Size(950, 196);
     page.itemPosObject = AddRow(well, "Contents", 14).Stretch();
 }
 
@@ -99,11 +111,13 @@ void AddChapterPacks(UI_ShopManager& menu, Node& list) {
     packs.instPosObj = strip;
     packs.pfShop_UI_ChapterPackItem = BuildPackPage;
 
-    const auto previous = AddIconButton(window, "PreviousPack", "icons/ui/arrow_right").Anchor(Anchor::Left).At(8, 30).Size(100, 106);
+    const auto previous =
+        AddIconButton(window, "PreviousPack", "icons/ui/arrow_right").Anchor(Anchor::Left).At(8, 30).Size(100, 106);
     previous->icon->GetNode().SetLocalScale({-1, 1});
     previous->onClick.Bind(packs, &Shop_UI_ChapterPack::PushLeftButton);
     packs.leftButtonObj = previous;
-    const auto next = AddIconButton(window, "NextPack", "icons/ui/arrow_right").Anchor(Anchor::Right).At(-8, 30).Size(100, 106);
+    const auto next =
+        AddIconButton(window, "NextPack", "icons/ui/arrow_right").Anchor(Anchor::Right).At(-8, 30).Size(100, 106);
     next->onClick.Bind(packs, &Shop_UI_ChapterPack::PushRightButton);
     packs.rightButtonObj = next;
 }
@@ -111,7 +125,8 @@ void AddChapterPacks(UI_ShopManager& menu, Node& list) {
 void AddFeaturedChest(UI_ShopManager& menu, Node& list) {
     auto& section = AddSection<Shop_UI_SGradeChest>(menu, list, "FeaturedChest", 400);
     AddHeading(section, "shop_chests", "icons/item/key_rare");
-    const auto card = AddBrightCard(section.GetNode(), "Card", kVioletCard).Anchor(Anchor::Bottom).Size(kShelfWidth, 400);
+    const auto card =
+        AddBrightCard(section.GetNode(), "Card", kVioletCard).Anchor(Anchor::Bottom).Size(kShelfWidth, 400);
     AddShowpiece(card, "icons/item/chest_rare_open", 290, {-280, 6});
     AddLabel(card, "Name", "shop_chest_ten", kTitle).At(190, 138).Size(560, 80);
     AddLabel(card, "Promise", "shop_chest_ten_text", kNumber).At(190, 40).Size(560, 110);
@@ -126,7 +141,8 @@ void AddFeaturedChest(UI_ShopManager& menu, Node& list) {
 }
 
 /// `kind` is the chest's part of its picture's address and of its terms.
-Shop_UI_SupplyGachaButton& AddChestCard(Node& row, const std::string& name, const std::string& kind, int price, Color color) {
+Shop_UI_SupplyGachaButton& AddChestCard(Node& row, const std::string& name, const std::string& kind, int price,
+                                        Color color) {
     const auto card = AddBrightCard(row, name + "Chest", color).Size((kShelfWidth - kGap) / 2, 680);
     auto& chest = card.Add<Shop_UI_SupplyGachaButton>();
     chest.openGachaId = name;
@@ -137,7 +153,9 @@ Shop_UI_SupplyGachaButton& AddChestCard(Node& row, const std::string& name, cons
 
     const auto wait = AddImage(card, "Wait", "ui/panel_flat", kOutline.WithAlpha(0.4f)).At(0, -116).Size(420, 84);
     chest.restTimeText = AddText(wait, "Countdown", "", kNumber.Sized(kMinTextSize)).Stretch();
-    const auto ad = AddButton(card, "Free" + name, Accent::Second, {.term = "shop_free", .icon = "icons/ui/ad"}).At(0, -116).Size(420, 112);
+    const auto ad = AddButton(card, "Free" + name, Accent::Second, {.term = "shop_free", .icon = "icons/ui/ad"})
+                        .At(0, -116)
+                        .Size(420, 112);
     AddBadge(ad);
     ad->onClick.Bind(chest, &Shop_UI_SupplyGachaButton::PushAdButton);
     chest.AdFreeObj = ad;
@@ -159,13 +177,13 @@ void AddSupplyChests(UI_ShopManager& menu, Node& list) {
 }
 
 Shop_UI_RandomShopItemButton& AddRandomSlot(Node& grid, int number) {
-    const Tile tile = AddTile(grid, fmt::format("Slot{}", number), number == 1 ? "ui/button_second" : "ui/button_plain");
+    const Tile tile = AddTile(grid, fmt::format("Slot{}", number), number == 1 ? Accent::Second : Accent::Main);
     auto& slot = tile.node.Add<Shop_UI_RandomShopItemButton>();
     tile.title.style = kNumber.Sized(32).text;
     slot.itemNameText = tile.title;
     slot.priceText = tile.price.label;
-    slot.uiItemElement = AddItemCell(tile.node, "Goods", 180).At(0, 12);
-    const auto soldOut = AddImage(tile.plate.GetNode(), "SoldOut", "ui/button_grey").Stretch();
+    slot.uiItemElement = AddItemCell(tile.node, "Goods", 180).At(0, 20);
+    const auto soldOut = AddImage(tile.plate.GetNode(), "SoldOut", "ui/panel_sunken").Stretch({0, 0, 0, -10});
     AddLabel(soldOut, "Label", "shop_sold_out", kNumber).Stretch();
     slot.redrawn.Bind([soldOut, icon = tile.price.icon](bool isSoldOut, bool costsAd) {
         soldOut.GetNode().SetActive(isSoldOut);
@@ -177,10 +195,12 @@ Shop_UI_RandomShopItemButton& AddRandomSlot(Node& grid, int number) {
 
 void AddRandomShop(UI_ShopManager& menu, Node& list) {
     constexpr int kSlots = 6;
-    const auto [section, grid] = AddShelves<Shop_UI_RandomShop>(menu, list, "DailyShop", kSlots, "shop_daily", "icons/ui/shop");
+    const auto [section, grid] =
+        AddShelves<Shop_UI_RandomShop>(menu, list, "DailyShop", kSlots, "shop_daily", "icons/ui/shop");
     section.shopGroupName = UI_ShopManager::kDailyShopGroup;
     section.refreshTimeText = AddTimeLeft(section.GetNode(), Anchor::Top, {300, -10});
-    for (int number = 1; number <= kSlots; ++number) section.randomShopItemButtons.push_back(AddRandomSlot(grid, number));
+    for (int number = 1; number <= kSlots; ++number)
+        section.randomShopItemButtons.push_back(AddRandomSlot(grid, number));
 }
 
 void AddGemPacks(UI_ShopManager& menu, Node& list) {
@@ -188,8 +208,8 @@ void AddGemPacks(UI_ShopManager& menu, Node& list) {
     const int packs = DataBase::Inst->shop_Gems.shopGemDatas.Count();
     const auto [section, grid] = AddShelves<Shop_UI_Gems>(menu, list, "GemPacks", packs, "shop_gems", "icons/item/gem");
     for (int number = 1; number <= packs; ++number) {
-        const Tile tile = AddTile(grid, fmt::format("Gems{}", number), "ui/button_main", {.icon = kMoneyIcon});
-        AddIcon(tile.node, "Goods", fmt::format("icons/item/gems_{}", std::min(number, kPictures)), 210).At(0, 16);
+        const Tile tile = AddTile(grid, fmt::format("Gems{}", number), Accent::Main, {.icon = kMoneyIcon});
+        AddIcon(tile.node, "Goods", fmt::format("icons/item/gems_{}", std::min(number, kPictures)), 200).At(0, 20);
         auto& pack = tile.node.Add<Shop_UI_GemPurchaseButton>();
         pack.amountText = tile.title;
         pack.priceText = tile.price.label;
@@ -199,10 +219,11 @@ void AddGemPacks(UI_ShopManager& menu, Node& list) {
 }
 
 void AddCoinShelves(UI_ShopManager& menu, Node& list) {
-    const auto [section, grid] = AddShelves<Shop_UI_Coin>(menu, list, "CoinShelves", Shop_UI_Coin::kShelfCount, "shop_coins", "icons/item/coin");
+    const auto [section, grid] =
+        AddShelves<Shop_UI_Coin>(menu, list, "CoinShelves", Shop_UI_Coin::kShelfCount, "shop_coins", "icons/item/coin");
     for (int number = 1; number <= Shop_UI_Coin::kShelfCount; ++number) {
-        const Tile tile = AddTile(grid, fmt::format("Coins{}", number), number == 1 ? "ui/button_second" : "ui/button_plain");
-        AddIcon(tile.node, "Goods", fmt::format("icons/item/coins_{}", number), 210).At(0, 16);
+        const Tile tile = AddTile(grid, fmt::format("Coins{}", number), number == 1 ? Accent::Second : Accent::Main);
+        AddIcon(tile.node, "Goods", fmt::format("icons/item/coins_{}", number), 200).At(0, 20);
         auto& shelf = tile.node.Add<Shop_UI_CoinPurchaseButton>();
         shelf.amoutText = tile.title;
         shelf.priceText = tile.price.label;
