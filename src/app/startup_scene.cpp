@@ -4,7 +4,7 @@
 #include "data/data_base.h"
 #include "engine/core/paths.h"
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/localization.h"
 #include "persistence/save_loader.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/local_ad_service.h"
@@ -13,10 +13,14 @@
 #include "services/analytics/service_reporter.h"
 #include "services/attribution_manager.h"
 #include "services/clock/ntp_date.h"
+#include "services/device_info.h"
 #include "services/scene_names.h"
 #include "services/splash_first_checker.h"
 #include "ui/economy/shop/purchase_manager.h"
+#include "ui/startup/network_error_pop.h"
+#include "ui/startup/no_ads_pop.h"
 #include "ui/startup/title_view.h"
+#include "ui/theme/containers.h"
 #include "ui/widgets/ui_item_element.h"
 
 namespace duskrun {
@@ -47,17 +51,19 @@ void BuildSurvivingObjects(const Settings& settings) {
     ads.interstitialAdId = settings.interstitialAdId;
     ads.rewardAdId = settings.rewardAdId;
     ads.bannerAdId = settings.bannerAdId;
+    BuildNoAdsPop(ads);
 }
 
 void BuildStartupScene(const Settings& settings) {
     BuildSurvivingObjects(settings);
     Node::Create("AttributionManager").Add<AttributionManager>().appkey = settings.attributionKey;
     Node::Create("Camera").Add<Camera>();
-    BuildGate(settings);
 
-    Node& screen = Node::Create("Title");
-    Canvas::AddTo(screen);
+    // The player's own choice is not loaded until the time is known.
+    if (DeviceInfo::IsSystemLanguageJapanese()) Localization::SetLanguage(Localization::kJapanese);
+    Node& screen = theme::AddScreen("Title");
     BuildTitleView(screen);
+    BuildNetworkErrorPop(screen, BuildGate(settings));
 }
 
 }  // namespace duskrun

@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <cstdlib>
+
 #include "drive/tour/areas.h"
 #include "engine/ui/localization.h"
 
@@ -14,6 +16,7 @@ Driver& Tour::Launch(std::string scene, std::function<void()> prepare) {
     DriverOptions launch = driverOptions_;
     launch.settings.scene = std::move(scene);
     launch.prepare = [japanese = options_.language == "ja", prepare = std::move(prepare)] {
+        setenv("LC_ALL", japanese ? "ja_JP.UTF-8" : "C.UTF-8", 1);  // a new save takes the system's language
         Localization::SetLanguage(japanese ? Localization::kJapanese : Localization::kEnglish);
         if (prepare) prepare();
     };

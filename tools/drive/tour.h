@@ -23,6 +23,8 @@ class Tour {
 public:
     Tour(DriverOptions driverOptions, TourOptions options, std::string area);
 
+    /// What this area's launches start with.
+    Settings& LaunchSettings() { return driverOptions_.settings; }
     /// Launches the game in the tour's language, in this scene or else in its first. An earlier launch is quit.
     /// `prepare` runs before the scene is loaded.
     Driver& Launch(std::string scene = "", std::function<void()> prepare = {});

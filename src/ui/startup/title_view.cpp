@@ -6,20 +6,18 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "services/device_info.h"
+#include "ui/theme/palette.h"
 
 namespace duskrun {
 namespace {
 
-/// The top of the picture's sky, which a taller screen continues.
-const Color kNightSky = Color::Hex(0x1B1433);
-const Color kLettering = Color::Hex(0xFFF6E5);
 constexpr Vec2 kPictureSize{1080, 1920};
 constexpr int kLoadingDots = 3;
 
 void Sway(const Tween& tween) { tween.SetEase(Ease::InOutSine).SetLoops(kLoopForever, LoopType::Yoyo); }
 
 void AddScenery(Node& canvas) {
-    AddBox(canvas, "Night").Stretch().Add<Image>().color = kNightSky;
+    AddBox(canvas, "Night").Stretch().Add<Image>().color = theme::kBackground;  // continues the sky on a tall screen
     AddBox(canvas, "Dusk").Anchor(Anchor::Bottom).Size(kPictureSize).StretchX().Add<Image>(Sprite("ui/title"));
     Image& stars = AddBox(canvas, "Stars").Anchor(Anchor::Top).Size(1080, 640).Add<Image>(Sprite("ui/title_stars"));
     Sway(TweenFade(stars, 0.35f, 1.4f));
@@ -43,7 +41,7 @@ void AddLogo(Node& canvas) {
     TweenScale(logo, 1, 0.5f).SetEase(Ease::OutBack);
 
     Text& motto = AddBox(logo, "Motto").At(0, -190).Size(960, 70).Add<Text>(TextStyle{.size = 46, .outline = 6});
-    motto.SetTerm("001_UI/Title/Motto").color = kLettering;
+    motto.SetTerm("001_UI/Title/Motto").color = theme::kText;
 }
 
 void AddFooter(Node& canvas) {
@@ -54,7 +52,7 @@ void AddFooter(Node& canvas) {
     }
     Text& version =
         AddBox(canvas, "Version").Anchor(Anchor::Bottom).At(0, 50).Size(400, 50).Add<Text>(TextStyle{.size = 32});
-    version.SetText(std::string("v") + DeviceInfo::kAppVersion).color = kLettering.WithAlpha(0.55f);
+    version.SetText(std::string("v") + DeviceInfo::kAppVersion).color = theme::kText.WithAlpha(0.55f);
 }
 
 }  // namespace
