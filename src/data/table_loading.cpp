@@ -131,4 +131,13 @@ void LoadTables(MasterTables& tables, const std::filesystem::path& folder) {
                     &TalentType::talentType);
 }
 
+SO_DB_Skill LoadSkillTable(const std::filesystem::path& folder) {
+    const TableFolder files(folder);
+    MasterTables tables;
+    files.ReadInto("skills.json", tables.mSO_DB_Skill);
+    files.Read("SkillLevelParameter.csv",
+               [&](const std::string& text) { ApplySheet(tables, "SkillLevelParameter", text); });
+    return std::move(tables.mSO_DB_Skill);
+}
+
 }  // namespace duskrun

@@ -9,9 +9,13 @@
 namespace duskrun {
 
 struct MasterTables;
+struct SO_DB_Skill;
 
 /// Fills empty tables from the files of a folder such as `content/tables`. Throws a TableError that names the file.
 void LoadTables(MasterTables& tables, const std::filesystem::path& folder);
+
+/// Only the skills and their levels, from a folder that holds a set of its own.
+SO_DB_Skill LoadSkillTable(const std::filesystem::path& folder);
 
 /// Replaces the rows of one sheet with those of its CSV text. Icons stay with their ids, and whoever holds an old row
 /// keeps it. A text that does not convert, or an unknown sheet, throws a TableError and changes nothing.

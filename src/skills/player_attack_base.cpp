@@ -49,8 +49,7 @@ void PlayerAttackBase::LevelUpParameter_Mod() {
 }
 
 void PlayerAttackBase::AttackUnit_ToIdling() {
-    currentAttackState = AttackState::Idling;
-    CTS.Cancel();
+    StopForGood();
     pool.ForceAllToSleep();
 }
 
@@ -71,6 +70,11 @@ Task<> PlayerAttackBase::StartAttack() {
 void PlayerAttackBase::StopLoop() {
     currentAttackState = AttackState::Idling;
     if (!CTS.IsCancelled()) CTS.Restart();
+}
+
+void PlayerAttackBase::StopForGood() {
+    currentAttackState = AttackState::Idling;
+    CTS.Cancel();
 }
 
 Task<> PlayerAttackBase::Cycle(CancelToken stop) {

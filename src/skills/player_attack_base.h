@@ -80,6 +80,8 @@ protected:
     Task<> StartAttack();
     /// Ends the loop at its present wait, and leaves the objects alone. It may be started again.
     void StopLoop();
+    /// The same, but it never starts again.
+    void StopForGood();
     /// The rest with its gauge.
     Task<> RestFor(int milliseconds, CancelToken stop);
 

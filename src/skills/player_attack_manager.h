@@ -11,6 +11,7 @@
 namespace duskrun {
 
 class IAttackCont;
+struct SO_DB_Skill;
 struct SO_SkillParameter;
 
 /// How far one weapon or skill has grown in this run.
@@ -29,6 +30,8 @@ public:
     Ref<Node> trans_contParent;
     /// The parent, in world space, of attack objects and equipment zones.
     Ref<Node> trans_skillObjectPool;
+    /// Where the controllers' skills are looked up, if not in the game's own table.
+    const SO_DB_Skill* skillTable = nullptr;
     std::vector<Ref<IAttackCont>> list_IAttackCont;
     /// A record for each skill that this run may use, owned or not.
     std::list<AttackUnitSetting> list_attackUnitSetting;
@@ -96,6 +99,7 @@ public:
 private:
     void OnUpdate() override;
 
+    const SO_SkillParameter* SkillOf(const IAttackCont& controller) const;
     bool StartWith(const std::vector<S_EquipItemData>& equipped);
     void Resume(const StagePlayingData& snapshot);
     AttackUnitSetting* Enlist(IAttackCont& controller, const StoredAttackUnit& growth);

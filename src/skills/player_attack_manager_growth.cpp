@@ -23,10 +23,6 @@ constexpr int kDebugStartDelayMs = 500;
 
 UI_Skillicon& Icons() { return *UI_Manager::Inst->mUI_Skillicon; }
 
-const SO_SkillParameter* SkillOf(const IAttackCont& controller) {
-    return DataBase::Inst->mSO_DB_Skill.GetSkillData(controller.GetIndex());
-}
-
 void RaiseLevel(AttackUnitSetting& record) { record.mIAttackCont->LevelUp(++record.skillLevel); }
 
 bool IsMaxed(const AttackUnitSetting& record) { return record.skillLevel >= record.mSO_SkillParemeter_this->maxLevel; }
@@ -65,6 +61,10 @@ void Player_AttackManager::Initialize(const std::vector<S_EquipItemData>& E_data
     powerUpRate_moveSpeed = powerUpRate_attackArea = 0;
     Player_Manager::Inst->mPlayer_PowerManager->event_PowerLevelUp.Add(
         this, &Player_AttackManager::LevelUp_ParaModifyCallBack);
+}
+
+const SO_SkillParameter* Player_AttackManager::SkillOf(const IAttackCont& controller) const {
+    return (skillTable ? *skillTable : DataBase::Inst->mSO_DB_Skill).GetSkillData(controller.GetIndex());
 }
 
 bool Player_AttackManager::StartWith(const std::vector<S_EquipItemData>& equipped) {

@@ -5,7 +5,9 @@ namespace duskrun {
 std::vector<TourArea> TourAreas() {
     return {
         {"launch", TourLaunch},
-        {"battle", TourBattle}, {"enemies", TourEnemies},
+        {"battle", TourBattle},
+        {"enemies", TourEnemies},
+        {"older", TourOlderSkills},
     };
 }
 

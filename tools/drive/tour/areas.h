@@ -19,5 +19,6 @@ std::vector<TourArea> TourAreas();
 void TourLaunch(Tour& tour);
 void TourBattle(Tour& tour);
 void TourEnemies(Tour& tour);
+void TourOlderSkills(Tour& tour);
 
 }  // namespace duskrun

@@ -1,0 +1,106 @@
+#include "battle/hero/player_manager.h"
+#include "skills/attack_geometry.h"
+#include "skills/older/older_attack.h"
+#include "skills/older/older_skill_set.h"
+
+namespace duskrun {
+namespace {
+
+/// A shield or a whip. It has no life time of its own: it is there whenever its pivot is switched on.
+class GuardPiece : public OlderObject<> {
+    Task<> Live(CancelToken life) override { return LiveForever(life); }
+};
+
+/// Keeps a fixed set of pieces on a pivot that rides on the hero, and switches that on and off in turn.
+class Guard : public OlderAttack {
+public:
+    explicit Guard(int index) : OlderAttack(index, {.rereadsEveryLevel = true}) {}
+
+protected:
+    /// Puts one of `count` pieces in its place on the pivot.
+    virtual void Arrange(Node& piece, int i, int count) const = 0;
+
+    /// Shows the pieces for their life time.
+    Task<> Show(CancelToken stop) {
+        trans_attackObjectParent->SetActive(true);
+        currentAttackState = AttackState::Attacking;
+        co_await Delay(lifeTime, stop);
+        trans_attackObjectParent->SetActive(false);
+        currentAttackState = AttackState::Resting;
+    }
+
+private:
+    void OnParametersChanged() final {
+        OlderAttack::OnParametersChanged();
+        while (pool.Count() < Row().createCount) pool.Make(Row().pf_attackObject, *trans_attackObjectParent);
+        for (int i = 0; i < pool.Count(); ++i) {
+            Arrange(*pool.At(i).root, i, pool.Count());
+            Launch(pool.At(i), {0, 0});
+        }
+    }
+};
+
+/// A ring of shields that turns about the hero, at the row's `moveSpeed` in degrees a second.
+class Player_AttackCont_1 : public Guard {
+public:
+    float ShieldRadius = 6;
+
+    Player_AttackCont_1() : Guard(1) {}
+
+private:
+    void Arrange(Node& piece, int i, int count) const override {
+        const float angle = RingAngle(i, count);
+        piece.SetLocalPosition(DirectionOf(angle) * ShieldRadius);
+        piece.SetLocalRotation(angle - 90);
+    }
+    Task<> Cycle(CancelToken stop) override {
+        SetRestCoolDownTimer(static_cast<float>(coolTime));
+        co_await Show(stop);
+        co_await Delay(coolTime, stop);
+    }
+    void OnUpdate() override {
+        Guard::OnUpdate();
+        if (currentAttackState != AttackState::Attacking) return;
+        Node& pivot = *trans_attackObjectParent;
+        pivot.SetLocalRotation(pivot.LocalRotation() + static_cast<float>(Row().moveSpeed) * Time::Delta());
+    }
+};
+
+/// Whips all round the hero, the first on the side that he faces.
+class Player_AttackCont_4 : public Guard {
+public:
+    Player_AttackCont_4() : Guard(4) {}
+
+private:
+    void Arrange(Node& piece, int i, int count) const override {
+        const int wholeDegrees = 360 / count * i;
+        piece.SetLocalRotation(static_cast<float>(wholeDegrees));
+    }
+    Task<> Cycle(CancelToken stop) override {
+        trans_attackObjectParent->SetRotation(Player_Manager::Inst->GetPlayerForward_x() < 0 ? 180 : 0);
+        co_await Show(stop);
+        co_await RestFor(coolTime, stop);
+    }
+};
+
+template <class Controller>
+void AddGuard(Node& node) {
+    Node& pivot = node.AddChild("Pivot");
+    node.Add<Controller>().trans_attackObjectParent = pivot;
+}
+
+}  // namespace
+
+void AddOlderGuards(Node& parent) {
+    RegisterAttack<GuardPiece>("attacks/older/shield",
+                               {.box = {4, 1.6f},
+                                .hasBody = false,
+                                .look = {.art = "skills/older/shield", .color = attack_colors::kIce, .glow = 4}});
+    RegisterAttack<GuardPiece>(
+        "attacks/older/whip",
+        {.box = {9, 2.6f}, .offset = {6, 0}, .hasBody = false, .look = {.art = "skills/older/whip"}});
+    AddGuard<Player_AttackCont_1>(parent.AddChild("Shields"));
+    AddGuard<Player_AttackCont_4>(parent.AddChild("Whips"));
+}
+
+}  // namespace duskrun
