@@ -70,11 +70,23 @@ TEST_F(SampleScene, TabsSwapPagesAndTheListScrollsWithoutClicking) {
     EXPECT_TRUE(driver.IsShown("Entry18/Check"));
 }
 
+TEST_F(SampleScene, TheLastChestPickedIsTheOpenOneAndShowsItsPrize) {
+    const auto picture = [&](const char* name) { return driver.Find(name).GetComponent<Image>()->sprite; };
+    driver.Tap("ActionTab");
+    driver.Wait(1);
+    driver.Tap("PlainChest");
+    driver.Tap("RareChest");
+    driver.Wait(1);
+    EXPECT_EQ(picture("PlainChest/Icon"), Sprite("icons/item/chest_normal"));
+    EXPECT_EQ(picture("RareChest/Icon"), Sprite("icons/item/chest_rare_open"));
+    EXPECT_EQ(picture("Prize"), Sprite("icons/item/gems_3"));
+}
+
 TEST_F(SampleScene, EveryTextFitsInBothLanguages) {
     for (const char* title : {"サンプル", "Sample"}) {
         driver.Tap("Language");
         EXPECT_EQ(driver.TextOf("Title"), title);
-        for (const char* button : {"ListTab", "CrowdTab", "WidgetTab", "Gift", "Claim"}) {
+        for (const char* button : {"ListTab", "CrowdTab", "ActionTab", "WidgetTab", "Gift", "Claim"}) {
             driver.Tap(button);
             driver.Wait(1);
             Layout::ArrangeAll();

@@ -1,5 +1,6 @@
 #include "devtools/sample/sample_scene.h"
 
+#include "devtools/sample/sample_actions.h"
 #include "devtools/sample/sample_crowd.h"
 #include "engine/ui/localization.h"
 #include "framework/audio/clip_so.h"
@@ -25,21 +26,26 @@ void SwapLanguage() {
 QXTween& AddSpring(Node& node) {
     auto& tween = node.Add<QXTween>();
     tween.Find("Exit")->inactiveOnComplete = true;
-    AddSimpleScale(node).soArray = {{.overrideStartValue = true, .duration = 300, .startValue = 0, .ease = Ease::OutBack},
-                                    {.duration = 200, .endValue = 0, .ease = Ease::InBack}};
+    AddSimpleScale(node).soArray = {
+        {.overrideStartValue = true, .duration = 300, .startValue = 0, .ease = Ease::OutBack},
+        {.duration = 200, .endValue = 0, .ease = Ease::InBack}};
     return tween;
 }
 
 Popup& AddRewardPopup(Node& screen) {
-    Popup& popup = AddPopup(screen, "Reward", {.title = "sample_reward", .size = {900, 960}, .closesItself = true}).Hidden();
+    Popup& popup =
+        AddPopup(screen, "Reward", {.title = "sample_reward", .size = {900, 960}, .closesItself = true}).Hidden();
     Node& body = *popup.body;
     AddRays(body).At(0, 150).Size(600);
     Float(AddIcon(body, "Chest", "icons/item/chest_rare_open", 320).At(0, 150));
     AddLabel(body, "Message", "sample_reward_text").At(0, -150).Size(800, 110);
-    AddButton(body, "Claim", Accent::Main, {.term = "sample_claim"}).Anchor(Anchor::Bottom).At(0, 16)->onClick.Bind([&popup] {
-        QXAudio2D_ClipSO::Named("ui_get_item")->Play();
-        popup.Close();
-    });
+    AddButton(body, "Claim", Accent::Main, {.term = "sample_claim"})
+        .Anchor(Anchor::Bottom)
+        .At(0, 16)
+        ->onClick.Bind([&popup] {
+            QXAudio2D_ClipSO::Named("ui_get_item")->Play();
+            popup.Close();
+        });
     return popup;
 }
 
@@ -55,7 +61,9 @@ void AddButtonGrid(Node& page, Popup& popup, Gauge& gauge) {
         Bump(gauge.label->GetNode());
     };
     setCount(kGaugeGoal / 2);
-    AddButton(grid, "Add", Accent::Second, {.term = "sample_add", .icon = "icons/ui/plus"})->onClick.Bind([=] { setCount(*count + 1); });
+    AddButton(grid, "Add", Accent::Second, {.term = "sample_add", .icon = "icons/ui/plus"})->onClick.Bind([=] {
+        setCount(*count + 1);
+    });
     AddButton(grid, "Reset", Accent::Danger, {.term = "sample_reset"})->onClick.Bind([=] { setCount(0); });
     AddButton(grid, "Play", Accent::Main, {.term = "sample_play", .subText = PriceText(Currency::Stamina, 5)});
     AddPriceButton(grid, "Buy", Currency::Gems, 80, Accent::Plain);
@@ -80,7 +88,9 @@ QXTweenGroup& AddOffers(Node& page) {
     for (const Offer& offer : kOffers) {
         Node& card = AddPanel(row, "Offer", offer.kind).At(std::exchange(x, x + 298), -2).Size(276, 290);
         AddIcon(card, "Icon", offer.icon, 170).At(0, 36);
-        AddPrice(AddPanel(card, "Price", PanelKind::Pill).At(0, -88).Size(220, 60), "Amount", offer.currency, offer.price).Stretch();
+        AddPrice(AddPanel(card, "Price", PanelKind::Pill).At(0, -88).Size(220, 60), "Amount", offer.currency,
+                 offer.price)
+            .Stretch();
         if (offer.kind == PanelKind::Highlight) AddTag(card, "Tag", "sample_new").At(-66, 132);
         AddSpring(card);
     }
@@ -128,16 +138,32 @@ void BuildSampleScene() {
     Popup& popup = AddRewardPopup(screen);
 
     AddRibbon(safe, "Title", "sample_title").Anchor(Anchor::Top).At(0, -36);
-    AddIconButton(safe, "Language", "icons/ui/language").Anchor(Anchor::TopRight).At(-kPageMargin, -36)->onClick.Bind(SwapLanguage);
-    TabRow& tabs = AddTabRow(safe, "Tabs", {{.name = "WidgetTab", .term = "sample_widgets", .icon = "icons/ui/star"},
-                                            {.name = "ListTab", .term = "sample_list", .icon = "icons/ui/mission"},
-                                            {.name = "CrowdTab", .term = "sample_crowd", .icon = "icons/ui/skull"}})
-                       .Anchor(Anchor::Top).At(0, -184).Width(1000);
-    const auto pageOf = [&tabs](int index) -> auto& { return tabs.tabs[index]->GetComponent<QXButtonRadio>()->activesOnSelect; };
+    AddIconButton(safe, "Language", "icons/ui/language")
+        .Anchor(Anchor::TopRight)
+        .At(-kPageMargin, -36)
+        ->onClick.Bind(SwapLanguage);
+    TabRow& tabs = AddTabRow(safe, "Tabs",
+                             {{.name = "WidgetTab", .term = "sample_widgets", .icon = "icons/ui/star"},
+                              {.name = "ListTab", .term = "sample_list", .icon = "icons/ui/mission"},
+                              {.name = "CrowdTab", .term = "sample_crowd", .icon = "icons/ui/skull"},
+                              {.name = "ActionTab", .term = "sample_actions", .icon = "icons/ui/gift"}})
+                       .Anchor(Anchor::Top)
+                       .At(0, -184)
+                       .Width(1000);
+    const auto pageOf = [&tabs](int index) -> auto& {
+        return tabs.tabs[index]->GetComponent<QXButtonRadio>()->activesOnSelect;
+    };
     pageOf(0).emplace_back(AddWidgetPage(safe, popup));
     pageOf(1).emplace_back(AddListPage(safe));
     pageOf(1).emplace_back(backdrop);
-    pageOf(2).emplace_back(AddLabel(safe, "CrowdHint", "sample_crowd_hint", kHeading).Anchor(Anchor::Top).At(0, -kPageTop).Width(1000).GetNode());
+    pageOf(2).emplace_back(AddLabel(safe, "CrowdHint", "sample_crowd_hint", kHeading)
+                               .Anchor(Anchor::Top)
+                               .At(0, -kPageTop)
+                               .Width(1000)
+                               .GetNode());
+    Node& actions = AddPanel(safe, "ActionPage").Anchor(Anchor::Top).At(0, -kPageTop).Size(1000, 990).Hidden();
+    BuildSampleActions(actions);
+    pageOf(3).emplace_back(actions);
 }
 
 }  // namespace duskrun
