@@ -57,6 +57,7 @@ void AddOptions(CLI::App& app, Settings& settings) {
     app.add_option("--privacy-url", settings.privacyUrl, "The page of the privacy policy")->type_name("URL");
     app.add_option("--sheet-address", settings.sheetAddress, "The service that table sheets are fetched from")
         ->type_name("URL");
+    app.add_option("--sheet-id", settings.sheetId, "The document at that service");
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ struct Settings {
     std::string privacyUrl;
     /// The base address of the service that designers' sheets are fetched from; empty when there is none.
     std::string sheetAddress;
+    /// The document there that holds the sheets.
+    std::string sheetId;
 
     /// Reads the command line (without the program's name) and the settings file that it names; the command line wins.
     /// Gives nothing after printing the help. Throws `std::invalid_argument` with one line that says what to do.

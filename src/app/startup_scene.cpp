@@ -38,7 +38,10 @@ SplashFirstChecker& BuildGate(const Settings& settings) {
 }  // namespace
 
 void BuildSurvivingObjects(const Settings& settings) {
-    Node::Create("DataBase").Add<DataBase>().pfUIItemElement = [](Node& node) { BuildItemCell(node); };
+    DataBase& tables = Node::Create("DataBase").Add<DataBase>();
+    tables.pfUIItemElement = [](Node& node) { BuildItemCell(node); };
+    tables.sheetAddress = settings.sheetAddress;
+    tables.SheetID = settings.sheetId;
     Node::Create("ServiceReporter").Add<ServiceReporter>().sink =
         std::make_shared<EventJournal>(Paths::Data() / EventJournal::kFileName);
     Node::Create("NtpDate").Add<NtpDate>().timeServer = settings.timeServer;

@@ -33,10 +33,23 @@ public:
     /// The picture at an address, or the empty sprite. One that was loaded before comes at once.
     Task<Sprite> LoadAsset_sprite(std::string resourcePath);
 
+    /// The service and the document that designers keep the sheets in. With neither, an import reads the game's files.
+    std::string sheetAddress;
+    std::string SheetID;
+    static constexpr const char* tqx = "tqx=out:csv";
+
+    /// Imports every sheet again while the game runs on. One that fails is logged, and its table stays as it was.
+    void LoadData();
+    bool IsLoadingData() const { return runningLoaders_ > 0; }
+    std::string createUrl(std::string_view sheetName) const;
+
 private:
     void OnCreate() override;
+    Task<> LoadSheets(std::vector<std::string_view> sheets);
+    Task<std::string> FetchSheet(std::string_view sheet);
 
     std::map<std::string, Sprite> cash_sprite;
+    int runningLoaders_ = 0;
 };
 
 }  // namespace duskrun

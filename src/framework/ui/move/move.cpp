@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/debug_lines.h"
+#include "engine/ui/canvas.h"
+#include "framework/helpers/draw_arrow.h"
 
 namespace duskrun {
 
@@ -76,13 +77,10 @@ void QXMove::ResetSavedPosition() {
 }
 
 void QXMove::DrawGizmo() const {
-    constexpr Color kBlue{0, 0, 1, 1};
-    constexpr float kCubeEdge = 0.25f, kHeadLength = 0.5f, kHeadDegrees = 20;
-    const Vec2 start = ED_StartPosition(), end = ED_EndPosition();
-    const Vec2 back = Normalized(start - end) * kHeadLength;
-    DebugLines::Box(Rect::FromCenter(start, Vec2(kCubeEdge)), kBlue);
-    DebugLines::Line(start, end, kBlue);
-    for (const float side : {kHeadDegrees, -kHeadDegrees}) DebugLines::Line(end, end + Rotated(back, side), kBlue);
+    constexpr float kCubeEdge = 0.25f, kHeadInWorld = 0.5f, kHeadOnScreen = 20, kHeadDegrees = 20;
+    const Vec2 start = ED_StartPosition();
+    DebugLines::Box(Rect::FromCenter(start, Vec2(kCubeEdge)), DrawArrow::kGizmoColor);
+    DrawArrow::ForGizmo(start, ED_EndPosition() - start, GetComponentInParent<Canvas>() ? kHeadOnScreen : kHeadInWorld, kHeadDegrees);
 }
 
 }  // namespace duskrun
