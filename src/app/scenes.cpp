@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "app/startup_scene.h"
 #include "battle/field/game_clear_gate.h"
+#include "devtools/cheats/cheat_views.h"
 #include "devtools/sample/sample_scene.h"
 #include "enemies/enemy_generator.h"
 #include "engine/render/camera.h"
@@ -25,6 +26,7 @@ void RegisterGame(const Settings& settings) {
     RegisterEnemyTemplates();
     Templates::Register("field/goal_gate", BuildGoalGate);
     world.RegisterScene(kStartupScene, [&settings] { BuildStartupScene(settings); });
+    if (settings.dev) InstallDeveloperTools();
 }
 
 }  // namespace duskrun

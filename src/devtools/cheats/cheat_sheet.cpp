@@ -12,7 +12,7 @@ namespace {
 constexpr Vec2 kSheetSize{1030, 1560};
 constexpr float kGap = 12;
 constexpr float kCaptionSize = 34;
-constexpr Margins kTextInset{16, 0, 16, 0};
+const Margins kTextInset{16, 0, 16, 0};
 
 }  // namespace
 

@@ -4,7 +4,7 @@ namespace duskrun {
 
 std::vector<TourArea> TourAreas() {
     return {
-        {"launch", TourLaunch},
+        {"launch", TourLaunch}, {"cheats", TourCheats},
         {"battle", TourBattle},
         {"enemies", TourEnemies},
         {"older", TourOlderSkills},
