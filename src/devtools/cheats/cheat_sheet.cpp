@@ -9,7 +9,7 @@ using namespace theme;
 
 namespace {
 
-constexpr Vec2 kSheetSize{1030, 1560};
+constexpr Vec2 kSheetSize{1010, 1560};
 constexpr float kGap = 12;
 constexpr float kCaptionSize = 34;
 const Margins kTextInset{16, 0, 16, 0};
@@ -17,7 +17,9 @@ const Margins kTextInset{16, 0, 16, 0};
 }  // namespace
 
 CheatSheet::CheatSheet(Node& screen, std::string name, std::string titleTerm)
-    : popup_(AddPopup(screen, std::move(name), {.title = std::move(titleTerm), .size = kSheetSize, .accent = Accent::Second}).Hidden()),
+    : popup_(AddPopup(screen, std::move(name),
+                      {.title = std::move(titleTerm), .size = kSheetSize, .accent = Accent::Second})
+                 .Hidden()),
       list_(AddScrollList(*popup_.body, "List", kGap).Stretch()) {}
 
 void CheatSheet::Heading(const std::string& text) {

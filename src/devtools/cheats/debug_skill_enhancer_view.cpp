@@ -25,7 +25,8 @@ void AddHeroSection(CheatSheet& sheet, Debug_SkillEnhancer& panel) {
     sheet.Button("Bomb", "Bomb", [&] { panel.CreateBomb(); });
     sheet.Row();
     for (const int level : {10, 20, 40, 99}) {
-        sheet.Button(fmt::format("Level{}", level), fmt::format("Lv.{}", level), [&panel, level] { panel.PlayerLevel_Set(level); });
+        sheet.Button(fmt::format("Level{}", level), fmt::format("Lv.{}", level),
+                     [&panel, level] { panel.PlayerLevel_Set(level); });
     }
     sheet.Row();
     panel.input_attack = sheet.Field("AttackField", "Attack");
@@ -43,7 +44,8 @@ void AddStageSection(CheatSheet& sheet, Debug_SkillEnhancer& panel) {
     }
     sheet.Row();
     for (const int level : {0, 1, 2, 3}) {
-        sheet.Button(fmt::format("Challenge{}", level), fmt::format("Chall. {}", level), [&panel, level] { panel.StageLevelSet(level); });
+        sheet.Button(fmt::format("Challenge{}", level), fmt::format("Chall. {}", level),
+                     [&panel, level] { panel.StageLevelSet(level); });
     }
     sheet.Row();
     panel.input_stageNum = sheet.Field("StageField", "Stage");
@@ -53,7 +55,8 @@ void AddStageSection(CheatSheet& sheet, Debug_SkillEnhancer& panel) {
     sheet.Row();
     sheet.Button("ToBoss", "To boss", [&] { panel.StageTime_LastBoss_Set(); });
     for (const float rate : {0.5f, 1.0f, 2.0f, 4.0f}) {
-        sheet.Button(fmt::format("Rate{}", rate), fmt::format("×{}", rate), [&panel, rate] { panel.TimeRateChange(rate); });
+        sheet.Button(fmt::format("Rate{}", rate), fmt::format("×{}", rate),
+                     [&panel, rate] { panel.TimeRateChange(rate); });
     }
 }
 
@@ -65,7 +68,6 @@ void AddSkillSection(CheatSheet& sheet, Debug_SkillEnhancer& panel) {
     }
     sheet.Heading("Power-ups");
     for (int place = 0; const SO_PowerUp& powerUp : DataBase::Inst->mSO_DB_PowerUp.SO_PowerUps) {
-        if (!powerUp.isExistIngame) continue;
         const int id = powerUp.index();
         AddPictureButton(sheet, place++, id, powerUp.spriteIcon, [&panel, id] { panel.SupportSkillEnhance(id); });
     }
@@ -87,7 +89,8 @@ void AddSystemSection(CheatSheet& sheet, Debug_SkillEnhancer& panel) {
     sheet.Button("Vibrate", "Vibrate", [&] { panel.TestVibration(); });
     sheet.Row();
     for (const int fps : {15, 30, 60}) {
-        sheet.Button(fmt::format("Anim{}", fps), fmt::format("Anim {} fps", fps), [&panel, fps] { panel.AnimFps_Set(fps); });
+        sheet.Button(fmt::format("Anim{}", fps), fmt::format("Anim {} fps", fps),
+                     [&panel, fps] { panel.AnimFps_Set(fps); });
     }
 }
 
@@ -99,7 +102,8 @@ void BuildDebugPanel(Node& screen) {
     panel.DebugButton_ForceON = true;
     Button& open = AddToolButton(screen, "OpenDebugPanel", "Debug", 1);
     panel.obj_activateButton = open.GetNode();
-    panel.tmp_FPS = AddText(open.GetNode(), "Fps", "", Outlined(kMinTextSize)).Anchor(Anchor::Bottom).At(0, -48).Size(130, 44);
+    panel.tmp_FPS =
+        AddText(open.GetNode(), "Fps", "", Outlined(kMinTextSize)).Anchor(Anchor::Bottom).At(0, -48).Size(130, 44);
 
     CheatSheet sheet(screen, "DebugPanel", "cheats_panel");
     panel.scrollView = sheet.List();
