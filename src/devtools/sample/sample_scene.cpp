@@ -4,6 +4,7 @@
 #include "devtools/sample/sample_crowd.h"
 #include "engine/ui/localization.h"
 #include "framework/audio/clip_so.h"
+#include "framework/ui/sequence/steps.h"
 #include "framework/ui/tween/state_tween.h"
 #include "ui/theme/theme.h"
 
@@ -32,6 +33,19 @@ QXTween& AddSpring(Node& node) {
     return tween;
 }
 
+/// Whenever `body` is shown, these pieces of it spring in one after another.
+void AddEntrance(Node& body, std::initializer_list<const char*> pieces) {
+    constexpr int kBetweenPiecesMs = 200;
+    auto& sequence = body.Add<QXTweenSequence>();
+    sequence.autoPlay = true;
+    sequence.inactiveOnPlay = true;
+    sequence.tweenState = "Enter";
+    for (const char* piece : pieces) {
+        sequence.AddPlayTween(AddSpring(*body.Find(piece)));
+        sequence.AddInterval(kBetweenPiecesMs);
+    }
+}
+
 Popup& AddRewardPopup(Node& screen) {
     Popup& popup =
         AddPopup(screen, "Reward", {.title = "sample_reward", .size = {900, 960}, .closesItself = true}).Hidden();
@@ -46,6 +60,7 @@ Popup& AddRewardPopup(Node& screen) {
             QXAudio2D_ClipSO::Named("ui_get_item")->Play();
             popup.Close();
         });
+    AddEntrance(body, {"Chest", "Message"});
     return popup;
 }
 
