@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "devtools/sample/small_samples.h"
 #include "drive/driver.h"
 #include "engine/render/camera.h"
 #include "ui/theme/theme.h"
@@ -80,6 +81,31 @@ TEST_F(SampleScene, TheLastChestPickedIsTheOpenOneAndShowsItsPrize) {
     EXPECT_EQ(picture("PlainChest/Icon"), Sprite("icons/item/chest_normal"));
     EXPECT_EQ(picture("RareChest/Icon"), Sprite("icons/item/chest_rare_open"));
     EXPECT_EQ(picture("Prize"), Sprite("icons/item/gems_3"));
+}
+
+TEST_F(SampleScene, TheToolsChartScrollMakeCoinsAndRepeatTheirDice) {
+    driver.Tap("OpenTools");
+    driver.Wait(1);
+    EXPECT_EQ(driver.TextOf("Chart"), "Position(Local) 240 -240");
+
+    const Vec2 grip = driver.Find("Strip").Position();
+    for (int i = 0; i < 5; ++i) driver.Drag(grip + Vec2(350, 0), grip - Vec2(350, 0));
+    driver.Wait(2);
+    EXPECT_EQ(FindObjectOfType<UI_ScrollerController>()->index, 9);
+    EXPECT_TRUE(driver.TextOf("Strip").find("No. 12") != std::string::npos);
+    EXPECT_LT(FindObjectsOfType<CellView>(true).size(), 6);
+
+    driver.Tap("MakeCoin");
+    EXPECT_EQ(driver.Find("Shelf").ChildCount(), 1);
+
+    std::vector<std::string> lines;
+    const LogListener listener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    for (const int seed : {7, 8, 7}) {
+        FindObjectOfType<QXRandomSample>()->SetSeed(seed);
+        driver.Tap("LogDice");
+    }
+    EXPECT_NE(lines.at(0), lines.at(1));
+    EXPECT_EQ(lines.at(0), lines.at(2));
 }
 
 TEST_F(SampleScene, EveryTextFitsInBothLanguages) {

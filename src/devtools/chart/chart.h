@@ -26,7 +26,7 @@ class QXGUIChart : public Graphic {
 public:
     struct Sample {
         double time;
-        /// One for each colour. A line ends up without the samples that lack its value.
+        /// One for each colour. A line skips the samples that lack its value.
         std::vector<float> values;
     };
 

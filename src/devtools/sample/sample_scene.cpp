@@ -2,6 +2,7 @@
 
 #include "devtools/sample/sample_actions.h"
 #include "devtools/sample/sample_crowd.h"
+#include "devtools/sample/sample_tools.h"
 #include "engine/ui/localization.h"
 #include "framework/audio/clip_so.h"
 #include "framework/ui/sequence/steps.h"
@@ -157,6 +158,9 @@ void BuildSampleScene() {
         .Anchor(Anchor::TopRight)
         .At(-kPageMargin, -36)
         ->onClick.Bind(SwapLanguage);
+    Popup& tools = AddPopup(screen, "Tools", {.title = "sample_tools", .size = {960, 1300}, .closesItself = true}).Hidden();
+    BuildSampleTools(*tools.body);
+    AddIconButton(safe, "OpenTools", "icons/ui/settings").Anchor(Anchor::TopLeft).At(kPageMargin, -36)->onClick.Bind(tools, &Popup::Open);
     TabRow& tabs = AddTabRow(safe, "Tabs",
                              {{.name = "WidgetTab", .term = "sample_widgets", .icon = "icons/ui/star"},
                               {.name = "ListTab", .term = "sample_list", .icon = "icons/ui/mission"},
