@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/battle_scene.h"
+#include "app/home_scene.h"
 #include "app/settings.h"
 #include "app/startup_scene.h"
 #include "battle/field/game_clear_gate.h"
@@ -27,6 +28,7 @@ void RegisterGame(const Settings& settings) {
     Templates::Register("field/goal_gate", BuildGoalGate);
     world.RegisterScene(kStartupScene, [&settings] { BuildStartupScene(settings); });
     if (settings.dev) InstallDeveloperTools();
+    world.RegisterScene(kHomeScene, [&settings] { BuildHomeScene(settings); });
 }
 
 }  // namespace duskrun

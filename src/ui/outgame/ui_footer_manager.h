@@ -7,7 +7,9 @@
 
 namespace duskrun {
 
+class Image;
 class QXButton;
+class Text;
 class UI_footerButton;
 
 /// The tab bar. A full-screen page swaps it for a single back button.
@@ -31,6 +33,27 @@ public:
 
 private:
     void OnSingletonAwake() override {}
+    /// Shares the bar's width out among the tabs.
+    void OnLateUpdate() override;
+};
+
+class UI_footerButton : public Component {
+public:
+    MenuType _type = MenuType::none;
+    Ref<Image> image_seelctColorChange;
+    Ref<Node> trans_iconObject;
+    Ref<Text> nameText;
+    /// The tab's share of the bar, against the others'.
+    float flexibleWidth = 1;
+
+    void Initialize(UI_FooterManager& footer);
+    void ButtonOnClickCallBack() { manager->FooterButtonOnCallBack(_type); }
+    /// Lights the tab if `type` is its own, and puts it out otherwise.
+    void ButtonAnimation(MenuType type);
+
+private:
+    Ref<UI_FooterManager> manager;
+    bool isActivate = false;
 };
 
 }  // namespace duskrun

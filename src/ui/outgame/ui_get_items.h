@@ -35,4 +35,7 @@ private:
     bool isAnimationFin = false;
 };
 
+/// Grants one reward, a blueprint bundle as what it holds, and shows it in the popup.
+void ObtainSaveShowUI(ItemElementData reward);
+
 }  // namespace duskrun

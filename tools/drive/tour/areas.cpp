@@ -5,6 +5,7 @@ namespace duskrun {
 std::vector<TourArea> TourAreas() {
     return {
         {"launch", TourLaunch}, {"cheats", TourCheats},
+        {"home", TourHome},
         {"battle", TourBattle},
         {"enemies", TourEnemies},
         {"older", TourOlderSkills},

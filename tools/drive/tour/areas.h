@@ -18,6 +18,7 @@ std::vector<TourArea> TourAreas();
 // Each area has a source file of its own in this folder.
 void TourLaunch(Tour& tour);
 void TourCheats(Tour& tour);
+void TourHome(Tour& tour);
 void TourBattle(Tour& tour);
 void TourEnemies(Tour& tour);
 void TourOlderSkills(Tour& tour);

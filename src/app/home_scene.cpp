@@ -1,0 +1,103 @@
+#include "app/home_scene.h"
+
+#include "app/settings.h"
+#include "engine/render/camera.h"
+#include "persistence/save_mission.h"
+#include "persistence/stamina_manager.h"
+#include "services/sound/bgm_cont.h"
+#include "services/sound/sound_cont.h"
+#include "ui/economy/equipment/equipment_views.h"
+#include "ui/economy/equipment/ui_equip_manager.h"
+#include "ui/economy/shop/shop_home_buttons.h"
+#include "ui/economy/shop/shop_views.h"
+#include "ui/economy/shop/ui_charge_reward.h"
+#include "ui/economy/shop/ui_daily_sale.h"
+#include "ui/economy/shop/ui_monthly_pass.h"
+#include "ui/economy/shop/ui_notifications.h"
+#include "ui/economy/shop/ui_shop_manager.h"
+#include "ui/economy/talent/ui_enhance_manager.h"
+#include "ui/outgame/home_views.h"
+#include "ui/outgame/ui_footer_manager.h"
+#include "ui/outgame/ui_header_manager.h"
+#include "ui/outgame/ui_setting.h"
+#include "ui/outgame/ui_stage_reward.h"
+#include "ui/outgame/ui_stage_select.h"
+
+namespace duskrun {
+
+namespace {
+
+using namespace theme;
+
+/// The shop's popups, and its offers' buttons on the home menu.
+void AddOffers(const HomeMenu& home, Node& room, Node& overlay, UI_FooterManager& footer) {
+    const HomeEntry gift = AddHomeEntry(home, home.leftColumn, "OpenFirstPurchase", "icons/ui/gift", "shop_first_button", &UI_UnlockFirstPurchase);
+    MakeHomeButton<ChargeRewardButton>(home, gift.button).ui_ChargeReward = BuildFirstPurchase(overlay);
+    const HomeEntry passes = AddHomeEntry(home, home.leftColumn, "OpenPasses", "icons/ui/pass", "shop_pass_button", &UI_UnlockPremiumPass);
+    MakeHomeButton<PremiumPassButton>(home, passes.button).uiMonthlyPass = BuildMonthlyPasses(overlay);
+    const HomeEntry sale = AddHomeEntry(home, home.leftColumn, "OpenSale", "icons/ui/sale", "shop_sale_button", &UI_UnlockDailySale);
+    auto& saleButton = MakeHomeButton<DailySaleButton>(home, sale.button);
+    saleButton.dailySale = BuildDailySale(room);
+    saleButton.notificationIcon = sale.badge;
+
+    BuildPurchaseConfirm(overlay);
+    BuildChestOpening(overlay);
+    BuildChestInvitation(overlay);
+    BuildStaminaOffer(overlay);
+    footer.GetNode().Add<UI_NotificationShop>().notificationIconObj = TabBadge(footer, MenuType::shop);
+}
+
+/// The daily shelves are a section of the shop that stays hidden until it is unlocked.
+void LockDailyShop(UI_ShopManager& shop, UnlockManager& unlocks) {
+    const auto icon = AddIcon(AddBox(shop.GetNode(), "DailyShopLock"), "Icon", "icons/ui/shop").Hidden();
+    auto& lock = icon.GetNode().Parent()->Add<UI_UnlockBase>(UI_UnlockDailyShop);
+    lock.unlockButtonIconImage = icon;
+    unlocks.ui_UnlockBases.push_back(lock);
+}
+
+}  // namespace
+
+void BuildHomeScene(const Settings& settings) {
+    Node::Create("Camera").Add<Camera>();
+    Node::Create("Sound").Add<SoundCont>();
+    Node::Create("Music").Add<BGMCont>();
+    Node::Create("SaveMission").Add<SaveMission>();
+    Node::Create("StaminaManager").Add<StaminaManager>();
+    Node::Create("Language").Add<Language_Setter>();
+    Node::Create("Notifications").Add<UI_IconNotificationManager>();
+    auto& unlocks = Node::Create("UnlockManager").Add<UnlockManager>();
+
+    Node& screen = AddScreen("Home");
+    AddBackdrop(screen);
+    Node& safeArea = AddSafeArea(screen);
+    Node& room = AddBox(safeArea, "Menus").Stretch({0, kHeaderHeight, 0, kFooterHeight});
+    Node& overlay = AddBox(screen, "Popups").Stretch();
+    Node& flightLayer = AddBox(screen, "Flights").Stretch();
+    UI_HeaderManager& header = BuildHeader(safeArea, flightLayer);
+    UI_FooterManager& footer = BuildFooter(safeArea, unlocks);
+
+    const HomeMenu home = BuildHomeMenu(room, unlocks);
+    home.manager.mUI_StageSelect = BuildStageSelect(room);
+    home.manager.mUI_StageReward = BuildChapterChests(room);
+    home.manager.mUI_Setting = BuildSettingsPopup(overlay, settings.termsUrl, settings.privacyUrl);
+    UI_ShopManager& shop = BuildShopMenu(room);
+    UI_EquipManager& equipment = BuildEquipMenu(AddBox(room, "EquipMenu").Stretch(), overlay, footer.GetNode());
+    UI_EnhanceManager& talents = BuildTalentMenu(AddBox(room, "TalentMenu").Stretch());
+    AddOffers(home, room, overlay, footer);
+    LockDailyShop(shop, unlocks);
+
+    // Each of these lies over those before it.
+    BuildUnlockPopup(overlay, unlocks);
+    BuildRankUpPopup(overlay);
+    BuildItemsPopup(overlay);
+    BuildResumePopup(overlay);
+
+    // Built last, since its creation shows the home menu and grants what the last run left.
+    auto& shell = Node::Create("OutGameManager").Add<UIOutGameManager>();
+    shell.mUI_HeaderManager = header;
+    shell.mUI_FooterManager = footer;
+    shell.sceneChangeCover = BuildSceneChangeCover(overlay);
+    shell.UIFooterChangeManagers = {shop, equipment, home.manager, talents};
+}
+
+}  // namespace duskrun

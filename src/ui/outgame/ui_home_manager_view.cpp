@@ -1,0 +1,82 @@
+#include "ui/outgame/home_views.h"
+
+namespace duskrun {
+
+namespace {
+
+using namespace theme;
+
+constexpr Vec2 kEntrySize{156, 176};
+constexpr float kStartRowY = 150;
+
+Node& AddEntryColumn(Node& menu, std::string name, Anchor corner, Vec2 position) {
+    const auto column = AddColumn(menu, std::move(name), 18).Anchor(corner).At(position).Width(kEntrySize.x);
+    column->fitHeight = true;
+    return column;
+}
+
+UI_Home_CenterStageInfoMgr& AddStagePanel(UI_HomeManager& home) {
+    Node& box = AddBox(home.GetNode(), "StagePanel").At(0, 130).Size(720, 1000);
+    auto& panel = box.Add<UI_Home_CenterStageInfoMgr>();
+    AddGlow(box, "Glow", kMain.WithAlpha(0.55f)).At(0, -90).Size(1150);
+    const auto picture = AddPressArea(box, "StagePicture").At(0, -100).Size(720, 660);
+    picture->onClick.Bind(home, &UI_HomeManager::StageSelectUI_Activate);
+    const auto image = AddIcon(picture, "Picture").Size(740, 650);
+    Float(image, 10, 3.2f);
+    panel.stageImage = image;
+    const auto hint = AddImage(picture, "Hint", "ui/pill").Anchor(Anchor::Bottom).At(0, -64).Size(380, 64);
+    AddLabel(hint, "Text", "home_change_stage", kNumber.Sized(32)).Stretch({20, 0, 50, 0});
+    AddIcon(hint, "Arrow", "icons/ui/arrow_right", 44).Anchor(Anchor::Right).At(-14, 0);
+
+    panel.nameText = AddRibbon(box, "StageName", "").At(0, 410).Size(730, 136)->label;
+    const auto best = AddImage(box, "Best", "ui/pill").At(0, 290).Size(520, 70);
+    AddIcon(best, "Trophy", "icons/ui/trophy", 76).Anchor(Anchor::Left).At(-6, 0);
+    panel.bestText = AddText(best, "Text", "", kNumber).Stretch({70, 0, 20, 0});
+    return panel;
+}
+
+void AddStartButton(const HomeMenu& home) {
+    Node& stand = AddBox(home.manager.GetNode(), "StartStand").Anchor(Anchor::Bottom).Pivot(Anchor::Center).At(0, kStartRowY + 30).Size(540, 220);
+    Pulse(stand, 0.025f, 1.6f);
+    const auto button = AddButton(stand, "Start", Accent::Main).Stretch();
+    AddLabel(*button->face, "Title", "home_start", Outlined(84)).At(0, 36).Size(480, 110);
+    const auto price = AddImage(*button->face, "Price", "ui/pill").At(0, -54).Size(170, 60);
+    AddIcon(price, "Icon", "icons/item/stamina", 72).At(-44, 0);
+    MakeHomeButton<HomeGameStartButton>(home, button).requireStaminaText = AddText(price, "Value", "", kHeading).At(30, 0).Size(80, 60);
+}
+
+}  // namespace
+
+HomeEntry AddHomeEntry(const HomeMenu& home, Node& place, const std::string& name, std::string_view icon, std::string term, const UnlockRule* rule) {
+    Node& wrapper = AddBox(place, name + "Entry").Size(kEntrySize);
+    const auto button = AddPressArea(wrapper, name).Stretch();
+    const auto plate = AddImage(button, "Plate", "ui/panel_card").Anchor(Anchor::Top).Size(140, 140);
+    const auto picture = AddIcon(plate, "Icon", icon, 116).At(0, 6);
+    AddLabel(button, "Caption", std::move(term), kNumber.Sized(32)).Anchor(Anchor::Bottom).At(0, 8).Size(180, 46);
+    if (rule) {
+        auto& lock = wrapper.Add<UI_UnlockBase>(*rule);
+        lock.unlockButtonIconImage = picture;
+        home.unlocks.ui_UnlockBases.push_back(lock);
+    }
+    return {button, AddBadge(plate).Hidden()};
+}
+
+HomeMenu BuildHomeMenu(Node& room, UnlockManager& unlocks) {
+    Node& menu = AddBox(room, "HomeMenu").Stretch();
+    auto& manager = menu.Add<UI_HomeManager>();
+    manager.menuType = MenuType::home;
+    manager.mUI_Home_CntMgr = AddStagePanel(manager);
+
+    const auto beside = [&menu](std::string name, float x) -> Node& {
+        return AddBox(menu, std::move(name)).Anchor(Anchor::Bottom).Pivot(Anchor::Center).At(x, kStartRowY + 20).Size(kEntrySize);
+    };
+    const HomeMenu home{manager, unlocks, AddEntryColumn(menu, "LeftColumn", Anchor::TopLeft, {14, -170}),
+                        AddEntryColumn(menu, "RightColumn", Anchor::TopRight, {-14, -170}), beside("RightOfStart", 400)};
+    AddIconButton(menu, "Settings", "icons/ui/settings").Anchor(Anchor::TopRight).At(-36, -24)->onClick.Bind(manager, &UI_HomeManager::OnClickCallBack_Setting);
+    AddStartButton(home);
+    const HomeEntry chests = AddHomeEntry(home, beside("LeftOfStart", -400), "OpenChapterChests", "icons/item/chest_normal", "home_chests_button", nullptr);
+    MakeHomeButton<HomeChapterChestButton>(home, chests.button).notificationIcon = chests.badge;
+    return home;
+}
+
+}  // namespace duskrun

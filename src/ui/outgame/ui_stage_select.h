@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/task/task.h"
+#include "engine/ui/recycling_strip.h"
+
+namespace duskrun {
+
+class Image;
+class Text;
+class UI_HomeManager;
+struct StageData;
+
+/// One stage's picture in the strip.
+class UI_StageDataUnit : public Component {
+public:
+    Ref<Image> image_icon;
+    Ref<Node> object_lock;
+    int stageNum = 0;
+
+    void StageIcon_initialize(int stage, Sprite icon, bool isActive);
+};
+
+/// A strip of the main stages. The one that comes to rest in the middle is described, and can be selected.
+class UI_StageSelect : public Component, public StripDataSource {
+public:
+    enum class State { Idling, ScrollStart, ScrollEnd };
+
+    static constexpr float kCellSize = 300;
+    /// How far the middle of the strip lies from its left edge.
+    static constexpr float kMiddle = 550;
+
+    Ref<RecyclingStrip> m_scroller;
+    Template m_cellPrefab;
+    Ref<Text> titleText, descriptionText, unlockText;
+    Ref<Node> trans_title, trans_description, trans_button;
+    float duration_scaleChange = 0.2f;
+    Ease EaseType = Ease::OutQuad;
+
+    void InitializeActivate(UI_HomeManager& home);
+    void OnClickCallBack_Select() { Select(); }
+    void OnClickCallBack_Back();
+    State CurrentState() const { return currentState; }
+
+    int GetNumberOfCells() override { return static_cast<int>(list_stageData.size()); }
+    float GetCellViewSize(int) override { return kCellSize; }
+    Node& GetCellView(int dataIndex) override;
+
+private:
+    void OnUpdate() override;
+    Task<> Select();
+    void StageInfo_ScaleOut();
+    Task<> StageInfo_ScaleIn();
+    void ScaleChage(Node& node, float start, float end) const;
+
+    Ref<UI_HomeManager> manager;
+    std::vector<const StageData*> list_stageData;
+    const StageData* selectedStageData = nullptr;
+    State currentState = State::Idling;
+    bool isSaving = false;
+};
+
+}  // namespace duskrun

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include "drive/driver.h"
+
+namespace duskrun {
+
+struct PlayerSaveData;
+
+/// The save that the home scene is entered with.
+struct HomeSetup {
+    int clearedStages = 0;
+    /// Every menu and every stage within reach counts as announced already.
+    bool isAllUnlocked = true;
+    bool hasTakenPassItems = true;
+    /// Any further change to the save.
+    std::function<void(PlayerSaveData&)> edit;
+};
+
+/// Takes a driver that was launched into the home scene, prepares the save and loads the scene afresh.
+void EnterHome(Driver& driver, const HomeSetup& setup = {});
+/// Steps until the home scene has loaded and started.
+void UntilHome(Driver& driver);
+/// Taps through the popups that come by themselves (rewards, a new rank, unlocks) until none has come for a while.
+void DismissPopups(Driver& driver);
+
+}  // namespace duskrun

@@ -1,0 +1,57 @@
+#include "drive/home_setup.h"
+#include "drive/tour.h"
+#include "drive/tour/areas.h"
+#include "persistence/save_loader.h"
+#include "services/scene_names.h"
+
+namespace duskrun {
+namespace {
+
+void VisitFirstReturn(Tour& tour) {
+    Driver& driver = tour.Launch(kHomeScene);
+    EnterHome(driver, {.isAllUnlocked = false});
+    tour.Shot("new_player");
+    EnterHome(driver, {.clearedStages = 1, .isAllUnlocked = false, .hasTakenPassItems = false});
+    tour.Shot("unlock");
+    driver.Until("ItemsObtained");
+    tour.Shot("rewards");
+    DismissPopups(driver);
+    SaveLoader::Inst->Save_RankExpChange(1000, true);
+    driver.Until("RankUp");
+    tour.Shot("rank_up", 1.5f);
+    DismissPopups(driver);
+    driver.Tap("Start");
+    tour.Shot("cover");
+    driver.Wait(3);
+    driver.Relaunch();
+    driver.Until("ResumeOffer");
+    tour.Shot("resume");
+}
+
+void VisitPages(Tour& tour) {
+    Driver& driver = tour.Launch(kHomeScene);
+    EnterHome(driver, {.clearedStages = 2, .edit = [](PlayerSaveData& player) {
+                           player.selectedStageNum = 3;
+                           SaveLoader::Inst->Save_StageData(true, 2, 0, 600, 5, 10);
+                       }});
+    tour.Shot("menu");
+    driver.Tap("StagePicture");
+    tour.Shot("stages", 2);
+    driver.Drag({700, 1000}, {420, 1000}, 1);
+    tour.Shot("stage_locked", 2);
+    driver.Tap("Back");
+    driver.Tap("OpenChapterChests");
+    tour.Shot("chests");
+    driver.Tap("Back");
+    driver.Tap("Settings");
+    tour.Shot("settings");
+}
+
+}  // namespace
+
+void TourHome(Tour& tour) {
+    VisitFirstReturn(tour);
+    VisitPages(tour);
+}
+
+}  // namespace duskrun
