@@ -15,7 +15,7 @@ constexpr int kEventDays = 8;
 int StartDash7DayCarnival::GetElapsedDay() const { return (NtpDate::Now() - FromDateText(startTime)).Days(); }
 
 std::string StartDash7DayCarnival::GetRestTime() const {
-    const TimeSpan left = FromDateText(startTime).AddDays(kEventDays) - NtpDate::Now();
+    const TimeSpan left = std::max(FromDateText(startTime).AddDays(kEventDays) - NtpDate::Now(), TimeSpan{});
     const std::string& pattern = Localization::Translate("001_UI/Shop/RemainingTime");
     return ReplaceAll(ReplaceAll(pattern, "[A]", std::to_string(left.Days())), "[B]", std::to_string(left.Hours()));
 }

@@ -51,8 +51,11 @@ void UI_ItemElement::DrawPictures(const ItemElementData& record) {
     const DataBase& tables = *DataBase::Inst;
     itemIconImage->sprite = tables.GetItemSprite(record.itemId);
     rarityBoardImage->sprite = tables.mSO_UI_RaritySprite.Get_RaritySprite(record.rarity, 0);
-    if (record.equipPart == ItemElementData::kNoPart) return;
-    image_euipTypeIcon->sprite = tables.mSO_UI_EquipType.Get_EquipType(record.equipPart);
+    // Reward records name only the kind of a piece.
+    const EquipItemData* kind = tables.mSO_EquipItemData.EquipItemDatas.First(&EquipItemData::id, record.itemId);
+    const int part = record.equipPart == ItemElementData::kNoPart && kind ? kind->part : record.equipPart;
+    if (part == ItemElementData::kNoPart) return;
+    image_euipTypeIcon->sprite = tables.mSO_UI_EquipType.Get_EquipType(part);
     image_euipTypeIconRarity->sprite = tables.mSO_UI_RaritySprite.Get_RaritySprite_Small(record.rarity);
 }
 

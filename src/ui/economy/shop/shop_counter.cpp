@@ -1,6 +1,6 @@
 #include "ui/economy/shop/shop_counter.h"
 
-#include "data/data_base.h"
+#include "data/item_ids.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/text.h"
 #include "framework/helpers/texts.h"
@@ -36,11 +36,6 @@ std::string shop::TimeLeftText() {
     const TimeSpan left = SaveLoader::GetNextDayBoundary(now) - now;
     const std::string& pattern = Localization::Translate("001_UI/DailySale/TimeLeft");
     return ReplaceAll(ReplaceAll(pattern, "[A]", std::to_string(left.Hours())), "[B]", std::to_string(left.Minutes()));
-}
-
-int shop::PartOf(int itemId) {
-    const EquipItemData* row = DataBase::Inst->mSO_EquipItemData.EquipItemDatas.First(&EquipItemData::id, itemId);
-    return row ? row->part : ItemElementData::kNoPart;
 }
 
 void shop::HandOver(const std::vector<ItemElementData>& goods) {

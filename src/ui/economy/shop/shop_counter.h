@@ -29,9 +29,6 @@ void ShowPrice(Text& text, ShopPurchaseItemType type, int price);
 /// The hours and minutes until the day's offers change.
 std::string TimeLeftText();
 
-/// The slot that a kind of equipment is worn in; `kNoPart` for anything else.
-int PartOf(int itemId);
-
 /// Grants the goods, with a blueprint bundle dealt out first, and shows what was granted.
 void HandOver(const std::vector<ItemElementData>& goods);
 /// Reports the press and shows an ad. All that `reward` changes is saved in one write.

@@ -32,8 +32,7 @@ ItemElementData PieceOnSale(int itemId, std::string_view rarityName) {
     const Rarity named = RarityFromName(rarityName, Rarity::normal);
     return {.rarity = named <= Rarity::excellent ? named : Rarity::normal,
             .lvAmount = 1,
-            .itemId = itemId,
-            .equipPart = shop::PartOf(itemId)};
+            .itemId = itemId};
 }
 
 }  // namespace

@@ -14,11 +14,7 @@ namespace {
 
 bool HasPurchased() { return !SaveLoader::Inst->Player().purchaseHistory.empty(); }
 
-std::vector<ItemElementData> Pack() {
-    std::vector<ItemElementData> pack = DataBase::Inst->so_Shop_ItemList.firstPurchaseItem.GetItems();
-    for (ItemElementData& item : pack) item.equipPart = shop::PartOf(item.itemId);
-    return pack;
-}
+std::vector<ItemElementData> Pack() { return DataBase::Inst->so_Shop_ItemList.firstPurchaseItem.GetItems(); }
 
 }  // namespace
 

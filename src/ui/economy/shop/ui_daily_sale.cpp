@@ -10,6 +10,7 @@
 #include "ui/economy/shop/shop_counter.h"
 #include "ui/outgame/ui_footer_manager.h"
 #include "ui/outgame/ui_out_game_manager.h"
+#include "ui/widgets/ui_goal_row.h"
 #include "ui/widgets/ui_item_element.h"
 
 namespace duskrun {
@@ -67,16 +68,9 @@ void UI_DailySale::RebuildMilestones() {
 }
 
 float UI_DailySale::CurrentRate() {
-    const int count = PurchaseCount();
-    int previous = 0;
-    float filled = 0;
-    for (const SO_DailySalePrivilegeData& milestone : Milestones()) {
-        const float share = 1.0f / static_cast<float>(Milestones().size());
-        if (count < milestone.requireCount) return filled + share * static_cast<float>(count - previous) / static_cast<float>(milestone.requireCount - previous);
-        previous = milestone.requireCount;
-        filled += share;
-    }
-    return filled;
+    std::vector<int> thresholds;
+    for (const SO_DailySalePrivilegeData& milestone : Milestones()) thresholds.push_back(milestone.requireCount);
+    return SharedGaugeRate(thresholds, PurchaseCount());
 }
 
 void UI_DailySaleTab::InitTryShow(const std::string& salesPeriod) {

@@ -89,7 +89,7 @@ UI_DailySale& BuildDailySale(Node& parent) {
     sale.enableObj = screen;
     PopInWhenShown(
         AddRibbon(screen, "Title", "shop_sale", Accent::Danger).Anchor(Anchor::Top).Pivot(Anchor::Center).At(0, -85));
-    sale.timeLeftText = shop::AddTimeLeft(screen, Anchor::Top, {0, -156});
+    sale.timeLeftText = AddTimeLeft(screen, Anchor::Top, {0, -156});
 
     const auto list = AddScrollList(screen, "SaleShelves", 14).Stretch({0, kTopHeight, 0, kTrackHeight + 24});
     auto& tab = AddBox(screen, "DailyTab").Add<UI_DailySaleTab>();

@@ -39,7 +39,7 @@ void AddHeading(Component& section, std::string term, std::string_view icon) {
     const auto bar =
         AddImage(box, "Heading", "ui/panel_flat", kOutline.WithAlpha(0.55f)).Anchor(Anchor::Top).Size(kShelfWidth, 84);
     AddIcon(bar, "Icon", icon, 84).Anchor(Anchor::Left).At(14, 2);
-    AddLabel(bar, "Title", std::move(term), kHeading.Left().Colored(kGold)).Stretch({112, 0, 400, 0});
+    AddLabel(bar, "Title", std::move(term), kHeading.Left().Colored(kGold)).Stretch({112, 0, 460, 0});
 }
 
 /// A section of tiles, and the grid that takes them.
@@ -198,7 +198,7 @@ void AddRandomShop(UI_ShopManager& menu, Node& list) {
     const auto [section, grid] =
         AddShelves<Shop_UI_RandomShop>(menu, list, "DailyShop", kSlots, "shop_daily", "icons/ui/shop");
     section.shopGroupName = UI_ShopManager::kDailyShopGroup;
-    section.refreshTimeText = AddTimeLeft(section.GetNode(), Anchor::Top, {300, -10});
+    section.refreshTimeText = AddTimeLeft(section.GetNode(), Anchor::Top, {270, -10});
     for (int number = 1; number <= kSlots; ++number)
         section.randomShopItemButtons.push_back(AddRandomSlot(grid, number));
 }

@@ -64,7 +64,7 @@ void UI_StartDashMission::PushCloseButton() {
 }
 
 void UI_StartDashMission::SpawnMissionStarObj() {
-    // As its own doing: the row that asks for the stars is about to be destroyed.
+    // As its own task, so that the stars end with the scene.
     Invoke([this] { ShowerIcons(missionStar, GetNode(), missionStarPos->Position()); });
 }
 
