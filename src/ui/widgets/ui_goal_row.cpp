@@ -30,6 +30,7 @@ void FurnishGoalRow(UI_GoalRow& row, std::string_view rewardIcon) {
     row.tmp_missionStateCount = gauge->label;
 
     const auto claim = AddButton(node, "Claim", Accent::Main, {.term = "goal_claim"}).Anchor(Anchor::Right).At(-20, 2).Size(196, 112).Hidden();
+    claim->caption->textSize = 38;
     claim->onClick.Bind(row, &UI_GoalRow::OnClickCallBack_Get);
     row.button_get = claim;
     row.obejct_check = AddImage(node, "Claimed", "ui/panel_flat", kOutline.WithAlpha(0.5f)).Stretch().Hidden();

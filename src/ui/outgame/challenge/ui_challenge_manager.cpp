@@ -5,8 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/text.h"
-#include "framework/helpers/texts.h"
 #include "persistence/save_loader.h"
+#include "ui/outgame/stage_texts.h"
 #include "ui/outgame/ui_get_items.h"
 #include "ui/widgets/ui_item_element.h"
 
@@ -36,8 +36,6 @@ std::vector<std::string> ModifierTexts(const ChallengeLevelData& level) {
     }
     return texts;
 }
-
-std::string WithNumber(std::string_view term, int number) { return ReplaceAll(Localization::Translate(term), "[A]", std::to_string(number)); }
 
 }  // namespace
 
@@ -69,8 +67,8 @@ void UI_ChallengeLevelObjects::Initialize(int stageNum, int clearedLevel, UI_Cha
     const bool isOpen = clearedLevel >= 0;
     obj_title_Locked->SetActive(!isOpen);
     obj_levelButtonsParent->SetActive(isOpen);
-    tmp_stageTitle->SetTerm(fmt::format("500_Stage/StageName/{:03}", stageNum));
-    tmp_stageTitle_Locked->SetText(WithNumber("challenge_locked", stageNum));
+    tmp_stageTitle->SetText(StageName(stageNum));
+    tmp_stageTitle_Locked->SetText(TranslateWith("challenge_locked", stageNum));
     if (!isOpen) return;
     int level = 0;
     for (const auto& button : list_levelButtons) {
@@ -94,7 +92,7 @@ void UI_ChallengeLevelDataInfo::InitializeActivate(int stageNum, int level, bool
         if (index < items.size()) itemElements[index]->Init_item(items[index], isChestTaken);
     }
     GetNode().SetActive(true);
-    tmp_title->SetText(WithNumber("001_UI/Name/Chapter", stageNum));
+    tmp_title->SetText(TranslateWith("001_UI/Name/Chapter", stageNum));
 }
 
 void UI_ChallengeManager::Initialize() {
