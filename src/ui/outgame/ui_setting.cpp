@@ -28,7 +28,7 @@ void UI_Setting::InitializeActiate(UI_HomeManager& home) {
     toggle_BGM->initialize(settings.BGM);
     toggle_Vib->initialize(settings.vibration);
     dropdown_language->SetValue(settings.index_language == 1 ? 1 : 0);
-    tmp_varsion->SetText(kAppVersion);
+    tmp_varsion->SetText(DeviceInfo::kAppVersion);
 }
 
 void UI_Setting::SetState_SE() { SaveLoader::Inst->Save_SettingChange(SettingType::SE, toggle_SE->currentState()); }

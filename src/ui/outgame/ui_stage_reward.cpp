@@ -3,6 +3,9 @@
 #include "data/data_base.h"
 #include "data/item_ids.h"
 #include "engine/anim/clip_player.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/ui/button/button.h"
 #include "persistence/save_loader.h"
 #include "services/analytics/publisher_analytics.h"
 #include "ui/outgame/stage_texts.h"
@@ -41,7 +44,7 @@ void UI_StageRewardInfoUnit::Initialize(bool isCleard, int chapter, int clearFlo
 }
 
 void UI_StageRewardInfoUnit::ShowOpened(bool isOpened) {
-    chestImage->sprite = Sprite::Load(isOpened ? "icons/item/chest_normal_open" : "icons/item/chest_normal");
+    chestImage->sprite = Sprite(isOpened ? "icons/item/chest_normal_open" : "icons/item/chest_normal");
 }
 
 UI_StageReward::Chest UI_StageReward::Chest::After(int places) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "engine/task/task.h"
 #include "engine/ui/recycling_strip.h"
 
