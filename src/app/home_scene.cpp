@@ -16,7 +16,13 @@
 #include "ui/economy/shop/ui_notifications.h"
 #include "ui/economy/shop/ui_shop_manager.h"
 #include "ui/economy/talent/ui_enhance_manager.h"
+#include "ui/outgame/challenge/ui_challenge_manager.h"
+#include "ui/outgame/event/ui_daily_event.h"
+#include "ui/outgame/event/ui_start_dash_mission.h"
+#include "ui/outgame/goal_views.h"
 #include "ui/outgame/home_views.h"
+#include "ui/outgame/mission/ui_mission.h"
+#include "ui/outgame/patrol/ui_patrol.h"
 #include "ui/outgame/ui_footer_manager.h"
 #include "ui/outgame/ui_header_manager.h"
 #include "ui/outgame/ui_setting.h"
@@ -29,16 +35,24 @@ namespace {
 
 using namespace theme;
 
+/// For a part of a screen that asks the save by itself whether it is unlocked.
+void AnnounceUnlock(Node& screen, UnlockManager& unlocks, const UnlockRule& rule, std::string_view icon) {
+    auto& lock = AddBox(screen, "Lock").Add<UI_UnlockBase>(rule);
+    lock.unlockButtonIconImage = AddIcon(lock.GetNode(), "Icon", icon).Hidden();
+    unlocks.ui_UnlockBases.push_back(lock);
+}
+
 /// The shop's popups, and its offers' buttons on the home menu.
 void AddOffers(const HomeMenu& home, Node& room, Node& overlay, UI_FooterManager& footer) {
-    const HomeEntry gift = AddHomeEntry(home, home.leftColumn, "OpenFirstPurchase", "icons/ui/gift", "shop_first_button", &UI_UnlockFirstPurchase);
-    MakeHomeButton<ChargeRewardButton>(home, gift.button).ui_ChargeReward = BuildFirstPurchase(overlay);
     const HomeEntry passes = AddHomeEntry(home, home.leftColumn, "OpenPasses", "icons/ui/pass", "shop_pass_button", &UI_UnlockPremiumPass);
     MakeHomeButton<PremiumPassButton>(home, passes.button).uiMonthlyPass = BuildMonthlyPasses(overlay);
     const HomeEntry sale = AddHomeEntry(home, home.leftColumn, "OpenSale", "icons/ui/sale", "shop_sale_button", &UI_UnlockDailySale);
     auto& saleButton = MakeHomeButton<DailySaleButton>(home, sale.button);
     saleButton.dailySale = BuildDailySale(room);
     saleButton.notificationIcon = sale.badge;
+    // Last in its column, so that it leaves no gap once it is claimed.
+    const HomeEntry gift = AddHomeEntry(home, home.leftColumn, "OpenFirstPurchase", "icons/ui/gift", "shop_first_button", &UI_UnlockFirstPurchase);
+    MakeHomeButton<ChargeRewardButton>(home, gift.button).ui_ChargeReward = BuildFirstPurchase(overlay);
 
     BuildPurchaseConfirm(overlay);
     BuildChestOpening(overlay);
@@ -47,12 +61,26 @@ void AddOffers(const HomeMenu& home, Node& room, Node& overlay, UI_FooterManager
     footer.GetNode().Add<UI_NotificationShop>().notificationIconObj = TabBadge(footer, MenuType::shop);
 }
 
-/// The daily shelves are a section of the shop that stays hidden until it is unlocked.
-void LockDailyShop(UI_ShopManager& shop, UnlockManager& unlocks) {
-    const auto icon = AddIcon(AddBox(shop.GetNode(), "DailyShopLock"), "Icon", "icons/ui/shop").Hidden();
-    auto& lock = icon.GetNode().Parent()->Add<UI_UnlockBase>(UI_UnlockDailyShop);
-    lock.unlockButtonIconImage = icon;
-    unlocks.ui_UnlockBases.push_back(lock);
+/// The missions, the patrol and the events, with their buttons on the home menu.
+void AddGoals(const HomeMenu& home, Node& room, Node& overlay, UI_HeaderManager& header) {
+    const HomeEntry missions = AddHomeEntry(home, home.rightColumn, "OpenMissions", "icons/ui/mission", "mission_button", &UI_UnlockMission);
+    auto& missionButton = MakeHomeButton<HomeMissionButton>(home, missions.button);
+    missionButton.ui_Mission = BuildMissions(overlay, *header.gemPosObj);
+    missionButton.notificationIcon = missions.badge;
+
+    const HomeEntry patrol = AddHomeEntry(home, home.besideStart, "OpenPatrol", "icons/ui/patrol", "patrol_title", &UI_UnlockPatrol);
+    auto& patrolButton = MakeHomeButton<HomePatrolButton>(home, patrol.button);
+    patrolButton.patrol = BuildPatrol(overlay);
+    patrolButton.notificationIcon = patrol.badge;
+    AnnounceUnlock(patrolButton.patrol->GetNode(), home.unlocks, UI_UnlockQuickPatrol, "icons/ui/patrol");
+
+    const HomeEntry vault = AddHomeEntry(home, home.rightColumn, "OpenDailyEvent", "icons/ui/event", "event_button", &UI_UnlockDailyEvent);
+    MakeHomeButton<HomeDailyEventButton>(home, vault.button).dailyEventView = BuildDailyEvent(room);
+
+    // Last in its column, so that it leaves no gap when the event is over.
+    const HomeEntry week = AddHomeEntry(home, home.rightColumn, "OpenSevenDays", "icons/ui/calendar", "event_week_button", &UI_UnlockStartDash7DayMission);
+    MakeHomeButton<StartDash7DayMissionButton>(home, week.button).notificationIcon = week.badge;
+    BuildSevenDayEvent(overlay);
 }
 
 }  // namespace
@@ -83,8 +111,10 @@ void BuildHomeScene(const Settings& settings) {
     UI_ShopManager& shop = BuildShopMenu(room);
     UI_EquipManager& equipment = BuildEquipMenu(AddBox(room, "EquipMenu").Stretch(), overlay, footer.GetNode());
     UI_EnhanceManager& talents = BuildTalentMenu(AddBox(room, "TalentMenu").Stretch());
+    UI_ChallengeManager& challenges = BuildChallengeMenu(room, overlay);
+    AddGoals(home, room, overlay, header);
     AddOffers(home, room, overlay, footer);
-    LockDailyShop(shop, unlocks);
+    AnnounceUnlock(shop.GetNode(), unlocks, UI_UnlockDailyShop, "icons/ui/shop");
 
     // Each of these lies over those before it.
     BuildUnlockPopup(overlay, unlocks);
@@ -97,7 +127,7 @@ void BuildHomeScene(const Settings& settings) {
     shell.mUI_HeaderManager = header;
     shell.mUI_FooterManager = footer;
     shell.sceneChangeCover = BuildSceneChangeCover(overlay);
-    shell.UIFooterChangeManagers = {shop, equipment, home.manager, talents};
+    shell.UIFooterChangeManagers = {shop, equipment, home.manager, challenges, talents};
 }
 
 }  // namespace duskrun

@@ -86,7 +86,7 @@ TEST_F(ShopTest, TheFreeShelvesRunOutAndComeBackWhenTheDayTurnsInPlay) {
         CloseItems();
     }
     EXPECT_EQ(Coins(), coins + 2 * PatrolCoinsFor(2));
-    EXPECT_EQ(driver->TextOf("Coins1/Plate"), "<sprite=0>30");
+    EXPECT_EQ(driver->TextOf("Coins1/Plate/Price/Label"), "<sprite=0>30");
     for (int take = 0; take < 4; ++take) Press("Slot1");
     EXPECT_EQ(Gems(), 3 * Player().randomShopItem.shopItem.at(0)->amounts);
 
@@ -96,7 +96,7 @@ TEST_F(ShopTest, TheFreeShelvesRunOutAndComeBackWhenTheDayTurnsInPlay) {
 
     driver->JumpClock(TimeSpan::FromHours(26));
     OpenShop();
-    EXPECT_EQ(driver->TextOf("Coins1/Plate"), "Free");
+    EXPECT_EQ(driver->TextOf("Coins1/Plate/Price/Label"), "Free");
     EXPECT_EQ(Player().randomShopItem.GetBuyCount(1), 0);
 }
 

@@ -6,6 +6,8 @@ std::vector<TourArea> TourAreas() {
     return {
         {"launch", TourLaunch}, {"cheats", TourCheats},
         {"home", TourHome},
+        {"shop", TourShop},
+        {"goals", TourGoals},
         {"battle", TourBattle},
         {"enemies", TourEnemies},
         {"older", TourOlderSkills},

@@ -19,6 +19,8 @@ std::vector<TourArea> TourAreas();
 void TourLaunch(Tour& tour);
 void TourCheats(Tour& tour);
 void TourHome(Tour& tour);
+void TourShop(Tour& tour);
+void TourGoals(Tour& tour);
 void TourBattle(Tour& tour);
 void TourEnemies(Tour& tour);
 void TourOlderSkills(Tour& tour);
