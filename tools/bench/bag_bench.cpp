@@ -1,0 +1,81 @@
+#include <benchmark/benchmark.h>
+
+#include "drive/driver.h"
+#include "engine/ui/scroll_view.h"
+#include "persistence/save_loader.h"
+#include "services/scene_names.h"
+#include "ui/economy/equipment/ui_equip_item_merge_manager.h"
+#include "ui/economy/equipment/ui_equip_manager.h"
+
+namespace duskrun {
+namespace {
+
+constexpr int kPieces = 500;
+
+/// The equipment menu of a player with a full bag. Each measurement includes the frame that follows, without drawing.
+class FullBag {
+public:
+    FullBag() {
+        SetPrintedLogLevel(LogLevel::Warning);
+        driver.Until([] { return static_cast<bool>(UIOutGameManager::Inst); }, "the home scene");
+        driver.Wait(1);
+        Fill();
+        menu = FindObjectOfType<UI_EquipManager>(true);
+    }
+
+    static void Fill() {
+        SharedList<S_EquipItemData>& pieces = SaveLoader::Inst->Player().S_EquipItemDatas;
+        pieces.clear();
+        for (int id = 0; id < kPieces; ++id) {
+            const int part = id % kEquipPartCount;
+            AddRecord(pieces, {.id = id, .itemId = part * 100 + 1 + id / 6 % 3, .part = part, .level = 1 + id % 10});
+        }
+    }
+    void Open() {
+        UIOutGameManager::Inst->MainMenuChange(MenuType::equip);
+        driver.Step();
+    }
+
+    Driver driver{{.settings = {.scene = kHomeScene}}};
+    Ref<UI_EquipManager> menu;
+};
+
+void OpenFullBagFirstTime(benchmark::State& state) {
+    FullBag bag;
+    for (auto _ : state) bag.Open();
+}
+BENCHMARK(OpenFullBagFirstTime)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void ScrollFullBag(benchmark::State& state) {
+    FullBag bag;
+    bag.Open();
+    bag.driver.Wait(1);
+    bag.menu->mScrollRect->ScrollTo(bag.menu->mScrollRect->ScrollSize(), 10);
+    for (auto _ : state) bag.driver.Step();
+}
+BENCHMARK(ScrollFullBag)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+void SortFullBag(benchmark::State& state) {
+    FullBag bag;
+    bag.Open();
+    for (auto _ : state) {
+        bag.menu->PushSortButton_EquipItem_UISort();
+        bag.driver.Step();
+    }
+}
+BENCHMARK(SortFullBag)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void MergeFullBag(benchmark::State& state) {
+    FullBag bag;
+    bag.Open();
+    bag.menu->PushMergeButton_MergeUIActivate();
+    bag.driver.Wait(1);
+    for (auto _ : state) {
+        bag.menu->mUI_EquipItemMergeManager->PushMergeAll();
+        bag.driver.Step();
+    }
+}
+BENCHMARK(MergeFullBag)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace duskrun
