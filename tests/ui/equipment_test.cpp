@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "equipment_fixture.h"
 #include "ui/economy/equipment/ui_equip_item_detail.h"
 
@@ -22,7 +23,7 @@ TEST_F(EquipmentTest, TheSortButtonCyclesThroughTheThreeOrders) {
     for (const auto& [title, expected] : orders) {
         std::vector<int> shown;
         for (const auto& cell : Menu().list_ui_euipItemElement.Listed()) shown.push_back(cell->S_equipItemData->itemId);
-        EXPECT_EQ(driver->TextOf("Sort"), title);
+        EXPECT_EQ(Menu().tmp_sortButtonTitle->GetText(), title);
         EXPECT_EQ(shown, expected);
         driver->Tap("Sort");
     }

@@ -101,7 +101,7 @@ TEST_F(MergeTest, MergeAllChainsMergesAndListsOnlyWhatIsLeft) {
     for (int copy = 0; copy < 2; ++copy) Own(kAmber, Rarity::excellent);
     OpenMerge();
     driver->Tap("MergeAll");
-    driver->Tap("MergeAllResult/Continue");
+    driver->Tap("MergeAllResult/Pieces");
     driver->Step(2);
 
     std::vector<std::pair<int, Rarity>> shown;
@@ -110,7 +110,7 @@ TEST_F(MergeTest, MergeAllChainsMergesAndListsOnlyWhatIsLeft) {
     }
     EXPECT_THAT(shown, testing::ElementsAre(std::pair(kWhistle, Rarity::better), std::pair(kOveralls, Rarity::good)));
     EXPECT_EQ(Pieces().size(), 5);
-    driver->Tap("MergeAllResult/Continue");
+    driver->Tap("MergeAllResult/Pieces");
     driver->Tap("MergeAll");
     EXPECT_FALSE(driver->IsShown("MergeAllResult"));
 }

@@ -17,7 +17,8 @@ protected:
     /// Buys while the track is still gliding to the button.
     void Buy(const std::string& button) {
         driver->Tap(button);
-        driver->TapWhenReady("Learn");
+        driver->Wait(0.2f);
+        driver->Tap("Learn");
         driver->Wait(0.4f);
     }
 };

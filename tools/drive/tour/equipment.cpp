@@ -55,7 +55,7 @@ void VisitMerge(Tour& tour, Driver& driver) {
     driver.Tap("MergeResult/Continue");
     driver.Tap("MergeAll");
     tour.Shot("merge_all", 1.6f);
-    driver.Tap("MergeAllResult/Continue");
+    driver.Tap("MergeAllResult/Pieces");
     driver.Tap("MergeFooter/Back");
     driver.UntilGone("MergeScreen");
 }

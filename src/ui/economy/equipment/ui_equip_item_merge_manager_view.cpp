@@ -19,13 +19,13 @@ void AddSockets(MergeScreen& screen, Node& bench) {
     screen.ui_result = AddSocket(bench, "Result", {-320, 150}, "icons/ui/merge", 240);
     AddIcon(bench, "Arrow", "icons/ui/arrow_up", 84).At(-320, -35);
     screen.ui_selected = AddSocket(bench, "Base", {-320, kSocketY}, "icons/ui/equip", kSocketSize);
-    AddIcon(bench, "Plus", "icons/ui/plus", 76).At(-140, kSocketY);
 
     const auto addMaterial = [](Node& group, std::string name, float x) -> UI_equipItemElement& {
         return AddSocket(group, std::move(name), {x, kSocketY}, "", kSocketSize);
     };
     Node& one = AddBox(bench, "OneMaterial").Stretch();
     Node& two = AddBox(bench, "TwoMaterials").Stretch();
+    for (Node* group : {&one, &two}) AddIcon(*group, "Plus", "icons/ui/plus", 76).At(-140, kSocketY);
     screen.obj_requiredItems_one = one;
     screen.obj_requiredItems_two = two;
     screen.ui_requiredItems_one = addMaterial(one, "Material", 40);

@@ -85,7 +85,10 @@ void AddBag(UI_EquipManager& screen, Node& shelf) {
 UI_equipItemElement& AddSocket(Node& parent, std::string name, Vec2 position, std::string_view hint, float size) {
     Node& socket = AddPanel(parent, name + "Socket", PanelKind::Sunken).At(position).Size(size);
     AddIcon(socket, "Hint", hint, size * 0.5f)->color = Color::White().WithAlpha(0.3f);
-    return AddEquipCell(socket, std::move(name)).Size(size).Hidden();
+    const auto cell = AddEquipCell(socket, std::move(name)).Size(size).Hidden();
+    // The bag's own check mark would cover the piece.
+    cell->face->selectObj = AddIcon(cell, "Chosen", "icons/ui/check", 64).Anchor(Anchor::BottomLeft).At(-14, -14).Hidden();
+    return cell;
 }
 
 Node& AddCellGrid(ScrollView& list, std::string name) {

@@ -88,6 +88,7 @@ UI_MergeAllResult& AddMergeAllResult(Node& overlay) {
     Node& root = AddCelebration(overlay, "MergeAllResult");
     auto& result = root.Add<UI_MergeAllResult>();
     result.enableObj = root;
+    AddRays(root, "Rays", kGold.WithAlpha(0.6f)).At(0, -40).Size(1100);
     result.mergeElenent = BuildMergeAllElement;
     AddPressArea(root, "Continue", Feedback::SoundOnly).Stretch()->onClick.Bind(result, &UI_MergeAllResult::PushScreen);
     Pulse(AddLabel(root, "Hint", "merge_tap_to_close", kNumber).At(0, -700));
