@@ -13,13 +13,9 @@ protected:
 
     static OwnedPiece Own(int itemId, Rarity rarity = Rarity::normal, int level = 1, int stars = 0) {
         SaveLoader::Inst->Save_GetEquipItem(itemId, rarity, level, stars);
-        return Pieces().back();
+        return Bag().back();
     }
-    static void Hold(int itemId, int count) {
-        FindOrAddRecord(SaveLoader::Inst->Player().S_ItemDatas, &S_ItemData::itemId, itemId)->count = count;
-    }
-    static int Held(int itemId) { return SaveLoader::Inst->Get_ItemCount(itemId); }
-    static SharedList<S_EquipItemData>& Pieces() { return SaveLoader::Inst->Player().S_EquipItemDatas; }
+    static SharedList<S_EquipItemData>& Bag() { return SaveLoader::Inst->Player().S_EquipItemDatas; }
     static UI_EquipManager& Menu() { return *FindObjectOfType<UI_EquipManager>(true); }
 
     void Show(MenuType menu) {

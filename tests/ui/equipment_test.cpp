@@ -31,7 +31,7 @@ TEST_F(EquipmentTest, TheSortButtonCyclesThroughTheThreeOrders) {
 
 TEST_F(EquipmentTest, EquippingReplacesThePieceOfThatPartAndItsModel) {
     Start();
-    const OwnedPiece first = Pieces().front();
+    const OwnedPiece first = Bag().front();
     const OwnedPiece gun = Own(1, Rarity::better);
     Show(MenuType::equip);
     EXPECT_TRUE(Menu().obj_characterEquipModel[0]->IsActive());
@@ -75,7 +75,7 @@ TEST_F(EquipmentTest, EachLevelIsPaidAtItsOwnPrice) {
                  {"LevelUp", 1, 500, 0, 1, 500, 0},    {"LevelUpMax", 1, 310, 5, 4, 0, 2},
                  {"LevelUpMax", 1, 309, 5, 3, 129, 3}, {"LevelUpMax", 2, 900, 1, 3, 800, 0}};
     Start();
-    const OwnedPiece weapon = Pieces().front();
+    const OwnedPiece weapon = Bag().front();
     Show(MenuType::equip);
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("{} with {} coins and {} blueprints", c.button, c.coins, c.blueprints));
@@ -87,7 +87,7 @@ TEST_F(EquipmentTest, EachLevelIsPaidAtItsOwnPrice) {
         EXPECT_EQ(driver->IsShown("NotEnough"), c.levelAfter == c.level);
         if (c.levelAfter != c.level) driver->Tap(c.button);  // a double tap buys nothing more
         driver->Wait(0.5f);
-        EXPECT_THAT((std::array{weapon->level, Held(kCoins), Held(kWeaponBlueprints)}),
+        EXPECT_THAT((std::array{weapon->level, Count(kCoins), Count(kWeaponBlueprints)}),
                     ElementsAre(c.levelAfter, c.coinsAfter, c.blueprintsAfter));
         driver->Tap("EquipDetail/Panel/Close");
     }
@@ -98,20 +98,20 @@ TEST_F(EquipmentTest, HammeringTheButtonNeverBuysALevelAtAnOldPriceOrPastTheTop)
     Hold(kCoins, 100'000);
     Hold(kWeaponBlueprints, 100);
     Show(MenuType::equip);
-    OpenDetail(Pieces().front());
+    OpenDetail(Bag().front());
     for (int tap = 0; tap < 100 && driver->IsShown("LevelUp"); ++tap) driver->Tap("LevelUp");
 
     int price = 0;
     for (int level = 1; level < 10; ++level) price += DataBase::Inst->mSO_EquipEnhanceCost.Get_EnhanceCostData(level)->requiredCoin;
-    EXPECT_EQ(Pieces().front()->level, 10);
-    EXPECT_EQ(Held(kCoins), 100'000 - price);
+    EXPECT_EQ(Bag().front()->level, 10);
+    EXPECT_EQ(Count(kCoins), 100'000 - price);
     EXPECT_TRUE(driver->IsShown("AtMax"));
     EXPECT_EQ(driver->TextOf("CoinCost"), "---");
 }
 
 TEST_F(EquipmentTest, ALevelDownRefundsEveryLevelOnce) {
     Start();
-    const OwnedPiece weapon = Pieces().front();
+    const OwnedPiece weapon = Bag().front();
     weapon->level = 5;
     Hold(kCoins, 0);
     Hold(kWeaponBlueprints, 0);
@@ -123,7 +123,7 @@ TEST_F(EquipmentTest, ALevelDownRefundsEveryLevelOnce) {
     driver->TapAt(confirm);
     driver->TapAt(confirm);
     driver->Wait(0.3f);
-    EXPECT_THAT((std::array{weapon->level, Held(kCoins), Held(kWeaponBlueprints)}), ElementsAre(1, 470, 4));
+    EXPECT_THAT((std::array{weapon->level, Count(kCoins), Count(kWeaponBlueprints)}), ElementsAre(1, 470, 4));
     EXPECT_TRUE(weapon->isEquiped);
     EXPECT_EQ(Menu().status_attack, 110);
 }

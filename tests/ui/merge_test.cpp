@@ -86,7 +86,7 @@ TEST_F(MergeTest, AMergeHappensOnceWhateverIsPressedDuringIt) {
 
     EXPECT_EQ(base->rarity, Rarity::good);
     EXPECT_EQ(base->level, 7);
-    EXPECT_EQ(Pieces().size(), 5);
+    EXPECT_EQ(Bag().size(), 5);
     EXPECT_EQ(Merges(), 1);
     driver->Tap("MergeFooter/Back");
     driver->UntilGone("MergeScreen");
@@ -109,7 +109,7 @@ TEST_F(MergeTest, MergeAllChainsMergesAndListsOnlyWhatIsLeft) {
         shown.emplace_back(cell->itm->itemId, cell->itm->rarity);
     }
     EXPECT_THAT(shown, testing::ElementsAre(std::pair(kWhistle, Rarity::better), std::pair(kOveralls, Rarity::good)));
-    EXPECT_EQ(Pieces().size(), 5);
+    EXPECT_EQ(Bag().size(), 5);
     driver->Tap("MergeAllResult/Pieces");
     driver->Tap("MergeAll");
     EXPECT_FALSE(driver->IsShown("MergeAllResult"));

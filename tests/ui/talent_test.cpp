@@ -7,7 +7,6 @@ namespace {
 class TalentTest : public EquipmentTest {
 protected:
     static UI_EnhanceManager& Track() { return *FindObjectOfType<UI_EnhanceManager>(true); }
-    static PlayerSaveData& Record() { return SaveLoader::Inst->Player(); }
     static TalentState StateOf(int step) { return Track().list_talentEnhanceElement.at(step - 1)->button_talent->talent_state; }
 
     void OpenTrack() {
@@ -25,33 +24,33 @@ protected:
 
 TEST_F(TalentTest, StepsAreBoughtInOrderWithinRankAndMeans) {
     Start();
-    Record().rank = 1;
-    Record().talentLevel = 1;
+    Player().rank = 1;
+    Player().talentLevel = 1;
     Hold(DataBase::COIN_ID, 259);
     OpenTrack();
     Buy("Step2/Talent");
     Track().TalentEnhance_Try(2, 120, true);  // a second press
-    EXPECT_EQ(Held(DataBase::COIN_ID), 139);
+    EXPECT_EQ(Count(DataBase::COIN_ID), 139);
     EXPECT_EQ(StateOf(2), TalentState::AlreadyGet);
 
     Buy("Step3/Talent");
-    EXPECT_EQ(Record().talentLevel, 2);
+    EXPECT_EQ(Player().talentLevel, 2);
     Hold(DataBase::COIN_ID, 140);
     driver->Tap("Learn");
-    EXPECT_EQ(Record().talentLevel, 3);
-    EXPECT_EQ(Held(DataBase::COIN_ID), 0);
+    EXPECT_EQ(Player().talentLevel, 3);
+    EXPECT_EQ(Count(DataBase::COIN_ID), 0);
     EXPECT_EQ(StateOf(4), TalentState::UnenableGet);
 }
 
 TEST_F(TalentTest, ASpecialTalentBeforeAnyStepLeavesTheBarEmpty) {
     Start();
-    Record().rank = 2;
+    Player().rank = 2;
     Hold(DataBase::EVOLUTION_ID, 1);
     OpenTrack();
     driver->ScrollTo("Step4/Branch/Special");
     Buy("Step4/Branch/Special");
-    EXPECT_EQ(Record().SPTalentLevel, 1);
-    EXPECT_EQ(Held(DataBase::EVOLUTION_ID), 0);
+    EXPECT_EQ(Player().SPTalentLevel, 1);
+    EXPECT_EQ(Count(DataBase::EVOLUTION_ID), 0);
     EXPECT_EQ(Track().nowAlreadyGetPlayerBorderRctHightCtrl->SizeDelta().y, 0);
 }
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "drive/driver.h"
+#include "drive/home_setup.h"
 #include "engine/ui/scroll_view.h"
 #include "persistence/save_loader.h"
 #include "services/scene_names.h"
@@ -17,14 +17,12 @@ class FullBag {
 public:
     FullBag() {
         SetPrintedLogLevel(LogLevel::Warning);
-        driver.Until([] { return static_cast<bool>(UIOutGameManager::Inst); }, "the home scene");
-        driver.Wait(1);
-        Fill();
+        EnterHome(driver, {.edit = Fill});
         menu = FindObjectOfType<UI_EquipManager>(true);
     }
 
-    static void Fill() {
-        SharedList<S_EquipItemData>& pieces = SaveLoader::Inst->Player().S_EquipItemDatas;
+    static void Fill(PlayerSaveData& player) {
+        SharedList<S_EquipItemData>& pieces = player.S_EquipItemDatas;
         pieces.clear();
         for (int id = 0; id < kPieces; ++id) {
             const int part = id % kEquipPartCount;

@@ -6,6 +6,7 @@ std::vector<TourArea> TourAreas() {
     return {
         {"launch", TourLaunch}, {"cheats", TourCheats},
         {"home", TourHome},
+        {"equipment", TourEquipment},
         {"shop", TourShop},
         {"goals", TourGoals},
         {"battle", TourBattle},

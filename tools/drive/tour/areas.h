@@ -19,6 +19,7 @@ std::vector<TourArea> TourAreas();
 void TourLaunch(Tour& tour);
 void TourCheats(Tour& tour);
 void TourHome(Tour& tour);
+void TourEquipment(Tour& tour);
 void TourShop(Tour& tour);
 void TourGoals(Tour& tour);
 void TourBattle(Tour& tour);

@@ -1,10 +1,9 @@
 #include "data/item_ids.h"
+#include "drive/home_setup.h"
 #include "drive/tour.h"
 #include "drive/tour/areas.h"
 #include "persistence/save_loader.h"
 #include "services/scene_names.h"
-#include "ui/outgame/ui_footer_manager.h"
-#include "ui/outgame/ui_out_game_manager.h"
 
 namespace duskrun {
 namespace {
@@ -61,7 +60,7 @@ void VisitMerge(Tour& tour, Driver& driver) {
 }
 
 void VisitTalents(Tour& tour, Driver& driver) {
-    UI_FooterManager::Inst->FooterButtonOnCallBack(MenuType::Talent);
+    driver.Tap("TalentTab");
     tour.Shot("talents", 1.2f);
     driver.Tap("Step8/Talent");
     tour.Shot("talent_detail");
@@ -74,10 +73,8 @@ void VisitTalents(Tour& tour, Driver& driver) {
 
 void TourEquipment(Tour& tour) {
     Driver& driver = tour.Launch(kHomeScene);
-    driver.Until([] { return static_cast<bool>(UI_FooterManager::Inst); }, "the home scene");
-    driver.Wait(1);
-    Enrich(SaveLoader::Inst->Player());
-    UI_FooterManager::Inst->FooterButtonOnCallBack(MenuType::equip);
+    EnterHome(driver, {.clearedStages = 2, .edit = Enrich});
+    driver.TapWhenReady("EquipTab");
     tour.Shot("bag", 1.2f);
     VisitDetail(tour, driver);
     VisitMerge(tour, driver);
