@@ -4,18 +4,17 @@
 #include "battle/run/in_game_mission_manager.h"
 #include "data/data_base.h"
 #include "engine/core/files.h"
-#include "engine/ui/text_field.h"
 #include "persistence/save_loader.h"
 #include "services/scene_names.h"
 #include "skills/player_attack_manager.h"
-#include "support/battle_test.h"
+#include "cheat_test.h"
 
 namespace duskrun {
 namespace {
 
 namespace fs = std::filesystem;
 
-class DebugPanel : public BattleTest {
+class DebugPanel : public CheatTest {
 protected:
     void Open(const RunSetup& setup = {}) {
         driver.emplace(DriverOptions{.settings = {.dataDir = folder.Path() / "data", .scene = kBattleScene, .dev = true}});
@@ -27,15 +26,6 @@ protected:
         EmptyTheField();
         driver->Tap("OpenDebugPanel");
         Wait(0.5f);
-    }
-    void Press(const std::string& name) {
-        driver->ScrollTo(name);
-        driver->Tap(name);
-    }
-    void Enter(const std::string& field, std::string text) {
-        driver->Find(field).GetComponent<TextField>()->SetText("");
-        Press(field);
-        driver->Type(std::move(text));
     }
     /// Presses a button that reloads the scene, with a snapshot waiting to be resumed.
     void Jump(const std::string& button) {

@@ -5,6 +5,7 @@
 #include "persistence/stored_dates.h"
 #include "ui/outgame/ui_get_items.h"
 #include "ui/outgame/ui_out_game_manager.h"
+#include "ui/outgame/unlock_manager.h"
 
 namespace duskrun {
 namespace {
@@ -64,6 +65,8 @@ std::vector<ConsoleMember> DebugOptions::Members() {
         {"Obtain50000Gold", "50000円獲得", home, 0, Obtain50000Gold},
         {"Obtain10000Gem", "10000GEM獲得", home, 0, Obtain10000Gem},
         {"ObtainManyItems", "大量アイテム一式追加", home, 0, ObtainManyItems},
+        {"LockAll", "機能を全てロックする", home, 0, LockAll},
+        {"UnLockAll", "機能を全てアンロックする", home, 0, UnLockAll},
         {"RankUp", "次のランクに必要な経験値を獲得", home, 0, RankUp},
         {"ObtainImportantEvolveItem", "重要進化アイテム1つ付与", home, 0, ObtainImportantEvolveItem},
         {"ObtainGachaItem", "ガチャ鍵アイテム1つ付与", home, 0, ObtainGachaItem},
@@ -76,8 +79,7 @@ std::vector<ConsoleMember> DebugOptions::Members() {
         {"Stamina", "スタミナ", home, 1, Number{Stamina, SetStamina}},
         {"AddEquip", "任意の装備を得る", builder, 1, [this] { AddEquip(); }},
         {"id", "アイテムID", builder, 0, Number{[this] { return itemId; }, [this](int v) { SetId(v); }, 0, 9999}},
-        {"ItemLevel", "レベル", builder, 0,
-         Number{[this] { return itemLv; }, [this](int v) { SetItemLevel(v); }, 1, 999}},
+        {"ItemLevel", "レベル", builder, 0, Number{[this] { return itemLv; }, [this](int v) { SetItemLevel(v); }, 1, 999}},
         {"Rare", "レアリティ", builder, 0, Number{[this] { return itemRarity; }, [this](int v) { SetRare(v); }, 0, 5}},
         {"ItemName", "対象アイテム名", builder, 0,
          ConsoleMember::Words{[this] { return ItemName(); }, [this](std::string v) { itemName = std::move(v); }}},
@@ -90,9 +92,11 @@ void DebugOptions::Obtain10000Gem() { Save().Save_FreeGemChange(10000, true); }
 
 void DebugOptions::ObtainManyItems() {
     SetStamina(Stamina() + kStaminaGift);
-    GrantAndList(
-        WithEveryBlueprint({Reward(DataBase::COIN_ID, kFortune), Reward(DataBase::GEM_ID, kFortune)}, kManyBlueprints));
+    GrantAndList(WithEveryBlueprint({Reward(DataBase::COIN_ID, kFortune), Reward(DataBase::GEM_ID, kFortune)}, kManyBlueprints));
 }
+
+void DebugOptions::LockAll() { UnlockManager::Inst->LockAll(); }
+void DebugOptions::UnLockAll() { UnlockManager::Inst->UnLockAll(); }
 
 void DebugOptions::RankUp() {
     Save().Save_RankExpChange(DataBase::Inst->mSO_RankExpList.GetRequireRankExp(Save().Player().rank), true);
@@ -112,8 +116,7 @@ void DebugOptions::AddDay7DayCarnival() {
 void DebugOptions::AddRandomNormalEquip() {
     Rewards pieces;
     for (int i = 0; i < kPieceCount; ++i) {
-        if (const auto* row = DataBase::Inst->mSO_EquipItemData.Get_RandomEquipItem())
-            pieces.push_back(PlainPiece(*row));
+        if (const auto* row = DataBase::Inst->mSO_EquipItemData.Get_RandomEquipItem()) pieces.push_back(PlainPiece(*row));
     }
     GrantAndList(std::move(pieces));
 }

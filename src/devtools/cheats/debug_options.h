@@ -23,6 +23,8 @@ public:
     static void Obtain50000Gold();
     static void Obtain10000Gem();
     static void ObtainManyItems();
+    static void LockAll();
+    static void UnLockAll();
     static void RankUp();
     static void ObtainImportantEvolveItem();
     static void ObtainGachaItem();

@@ -17,11 +17,25 @@ void VisitDebugPanel(Tour& tour) {
     tour.Shot("panel_end");
 }
 
+void VisitHomeTools(Tour& tour) {
+    Driver& driver = tour.Launch(kHomeScene);
+    driver.Until("OpenItemGetter");
+    tour.Shot("home", 2);
+    driver.Tap("OpenItemGetter");
+    tour.Shot("items");
+    driver.Tap("ItemGetter/Panel/Close");
+    driver.Tap("OpenConsole");
+    tour.Shot("console");
+    driver.ScrollTo("AddEquip");
+    tour.Shot("console_end");
+}
+
 }  // namespace
 
 void TourCheats(Tour& tour) {
     tour.LaunchSettings().dev = true;
     VisitDebugPanel(tour);
+    VisitHomeTools(tour);
 }
 
 }  // namespace duskrun
