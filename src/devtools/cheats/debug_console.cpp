@@ -10,13 +10,14 @@ namespace duskrun {
 void DebugConsole::Build(DebugOptions& options) {
     CheatSheet sheet(GetNode(), "Console", "cheats_console");
     popup_ = sheet.GetPopup().GetNode();
-    AddToolButton(GetNode(), "OpenConsole", "Cheats", 2).onClick.Bind(*this, &DebugConsole::Toggle);
+    AddToolButton(GetNode(), "OpenConsole", "Cheat", 2).onClick.Bind(*this, &DebugConsole::Toggle);
     sheet.GetPopup().closeButton->onClick.Bind(*this, &DebugConsole::Toggle);
     sheet.GetPopup().outside->onClick.Bind(*this, &DebugConsole::Toggle);
     options.OnPropertyChanged.Add(this, [this](const std::string& name) { refreshers_.at(name)(); });
 
     std::vector<ConsoleMember> members = options.Members();
-    std::ranges::stable_sort(members, {}, [](const ConsoleMember& member) { return std::tie(member.category, member.sort); });
+    std::ranges::stable_sort(members, {},
+                             [](const ConsoleMember& member) { return std::tie(member.category, member.sort); });
     std::string category;
     for (const ConsoleMember& member : members) {
         if (std::exchange(category, member.category) != member.category) sheet.Heading(category);
