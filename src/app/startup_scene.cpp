@@ -1,6 +1,7 @@
 #include "app/startup_scene.h"
 
 #include "app/settings.h"
+#include "battle/helpers/game_setting.h"
 #include "data/data_base.h"
 #include "engine/core/paths.h"
 #include "engine/render/camera.h"
@@ -59,6 +60,7 @@ void BuildSurvivingObjects(const Settings& settings) {
 
 void BuildStartupScene(const Settings& settings) {
     BuildSurvivingObjects(settings);
+    Node::Create("GameSetting").Add<GameSetting>();
     Node::Create("AttributionManager").Add<AttributionManager>().appkey = settings.attributionKey;
     Node::Create("Camera").Add<Camera>();
 

@@ -10,6 +10,7 @@
 #include "engine/physics/body.h"
 #include "skills/player_attack_manager.h"
 #include "support/run_test.h"
+#include "ui/battle/ui_briefings.h"
 #include "ui/battle/ui_level_up.h"
 #include "ui/battle/ui_manager.h"
 
@@ -33,6 +34,7 @@ public:
                     }});
         Disarm();
         driver->TapWhenReady("StartRun");
+        Until([] { return !UI_Manager::Inst->mUI_DailyChallengeInfo->GetNode().IsActive(); });
     }
 
     float ExpForNextLevel() {
@@ -78,6 +80,7 @@ public:
         return Hp();
     }
     float HpAfterATouch() {
+        PassSecond(60);  // the first minute's touch is too slight for a share of it to count
         Spawn(kElite, {0, 0});
         Until([] { return Hp() < Hero().mPlayer_HP->Hp_max; });
         return Hp();
@@ -118,7 +121,7 @@ protected:
     }
     void OpenCards() {
         Hero().mPlayer_LevelCont->ExpGet(Hero().mPlayer_LevelCont->requiredExp);
-        driver->Until("LevelUp");
+        Until([] { return UI_Manager::Inst->mUI_LevelUp->IsOpen(); });
     }
     void LevelUp() {
         OpenCards();
@@ -136,6 +139,8 @@ struct Modifier {
     float (DailyChallenge::*measure)();
     Change change;
 };
+
+void PrintTo(const Modifier& row, std::ostream* out) { *out << row.name; }
 
 const Modifier kModifiers[] = {
     {"LessExpNeeded", Buff::LessExpNeeded, &DailyChallenge::ExpForNextLevel, kFalls},
@@ -188,10 +193,11 @@ TEST_F(DailyChallenge, TheAttackBuffIsCappedAndLostToOneHit) {
 
 TEST_F(DailyChallenge, HotGroundSparesAHeroWhoKeepsMoving) {
     StartWith(Buff::Nothing, Debuff::StandingHurts);
+    const float before = Hp();
     driver->Drag({500, 500}, {900, 500}, 2);
-    EXPECT_EQ(Hp(), 100);
+    EXPECT_EQ(Hp(), before);
     Wait(2.2f);
-    EXPECT_EQ(Hp(), 96);
+    EXPECT_EQ(Hp(), before - 4);
 }
 
 }  // namespace

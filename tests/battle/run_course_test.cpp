@@ -109,7 +109,9 @@ TEST_F(RunCourse, TheGateWaitsForBothBossesAndTheChestAndLeadsToTheNextFloor) {
     EXPECT_FALSE(FindObjectOfType<GameClearGate>());
 
     ItemGenerator::Inst->bossTreasures.at(0)->GetAnimation(false);
-    driver->TapWhenReady("OpenChest");
+    driver->Until("OpenChest");
+    Wait(1.5f);
+    driver->Tap("OpenChest");
     driver->TapWhenReady("TreasureOK");
     Hero().GetNode().SetPosition(UntilGateOpens().GetNode().Position());
     UntilNextFloor();

@@ -1,7 +1,6 @@
 #include "engine/platform/engine.h"
 
 #include "engine/audio/audio_device.h"
-#include "engine/platform/frame_pacer.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/atlas.h"
@@ -43,13 +42,16 @@ Engine& Engine::Current() {
 
 void Engine::Run() {
     Window& window = OpenedWindow();
-    FramePacer pacer;
     while (!quitting_ && window.PollEvents()) {
         Step();
         window.Device().Submit(BuildFrame());
         window.Device().Present();
-        pacer.WaitForNextFrame();
+        pacer_.WaitForNextFrame();
     }
+}
+
+void Engine::SetVerticalSync(bool on) {
+    if (!options_.headless) OpenedWindow().Device().SetWaitForDisplay(on);
 }
 
 void Engine::Step() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/platform/frame_pacer.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/world_painter.h"
@@ -35,6 +36,10 @@ public:
     /// Steps and shows frames until the window is closed or `Quit` is called.
     void Run();
     void Quit() { quitting_ = true; }
+    /// `Run` shows at most this many frames a second. With 0, as at first, the display alone sets the pace.
+    void SetTargetFrameRate(int framesPerSecond) { pacer_.SetRate(framesPerSecond); }
+    /// Whether a frame waits for the display's refresh, as it does at first.
+    void SetVerticalSync(bool on);
 
     /// One frame with the input that is queued, without drawing.
     void Step();
@@ -52,6 +57,7 @@ private:
     std::unique_ptr<World> world_;
     WorldPainter painter_;
     DrawList frame_;
+    FramePacer pacer_;
     bool quitting_ = false;
 };
 

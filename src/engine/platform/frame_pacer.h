@@ -4,13 +4,16 @@
 
 namespace duskrun {
 
-/// Holds back frames that the display does not pace by itself.
+/// Holds frames back to a steady rate.
 class FramePacer {
 public:
+    /// With 0 nothing is held back.
+    void SetRate(int framesPerSecond);
     void WaitForNextFrame();
 
 private:
-    std::chrono::steady_clock::time_point frameStart_ = std::chrono::steady_clock::now();
+    std::chrono::nanoseconds period_{0};
+    std::chrono::steady_clock::time_point due_;
 };
 
 }  // namespace duskrun

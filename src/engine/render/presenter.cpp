@@ -77,6 +77,8 @@ Bitmap Presenter::ReadPixels() const {
     return picture;
 }
 
+void Presenter::SetWaitForDisplay(bool wait) { SDL_RenderSetVSync(renderer_.get(), wait); }
+
 void Presenter::Present() { SDL_RenderPresent(renderer_.get()); }
 
 void Presenter::UploadAtlas() {

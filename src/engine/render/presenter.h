@@ -25,6 +25,7 @@ public:
     /// What was submitted. Call it before `Present`.
     Bitmap ReadPixels() const;
     void Present();
+    void SetWaitForDisplay(bool wait);
     /// For when the device has lost its textures.
     void ForgetTextures() { textures_.clear(); }
 
