@@ -115,6 +115,7 @@ TEST_F(RunCourse, TheGateWaitsForBothBossesAndTheChestAndLeadsToTheNextFloor) {
     driver->TapWhenReady("TreasureOK");
     Hero().GetNode().SetPosition(UntilGateOpens().GetNode().Position());
     UntilNextFloor();
+    EmptyTheField();
     EXPECT_EQ(Watcher().floorNumber, 2);
     EXPECT_EQ(Watcher().gameTimerChecker, 180);
     EXPECT_EQ(Watcher().killCount, kills);
