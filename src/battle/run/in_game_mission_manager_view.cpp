@@ -1,3 +1,4 @@
+#include "battle/run/game_watcher.h"
 #include "battle/run/in_game_mission_manager.h"
 #include "engine/anim/clip_player.h"
 #include "ui/theme/theme.h"
@@ -11,6 +12,18 @@ using namespace theme;
 constexpr int kSortOrder = 5;
 /// Below the top of the safe area, where the header ends.
 constexpr float kPanelTop = -260;
+
+/// Slides its node down while the boss's bar takes the place under the header.
+class BossBarRoom : public Component {
+    static constexpr float kBarHeight = 130;
+    static constexpr float kSlideSpeed = 500;
+
+    void OnUpdate() override {
+        RectTransform& box = RectTransform::Of(GetNode());
+        const Vec2 place{0, GameWatcher::Inst->IsBossPhase() ? -kBarHeight : 0};
+        if (box.AnchoredPosition() != place) box.At(MoveTowards(box.AnchoredPosition(), place, kSlideSpeed * Time::Delta()));
+    }
+};
 
 /// A ribbon that springs up, stays for a while and fades. It never takes the pointer from the joystick.
 Ribbon& AddBanner(Node& parent, std::string name, std::string term, Accent accent, float y, float seconds) {
@@ -49,11 +62,12 @@ InGame_MissionManager& BuildMission(Node& node) {
     screen.Add<CanvasGroup>().blocksPointer = false;
     Node& area = AddSafeArea(screen);
 
-    AddMissionPanel(area, mission);
+    Node& underHeader = AddBox(area, "UnderHeader").Stretch().Add<BossBarRoom>().GetNode();
+    AddMissionPanel(underHeader, mission);
     Ribbon& floor = AddBanner(area, "FloorBanner", "", Accent::Main, -600, 1.5f);
     mission.otherTextObj = floor.GetNode();
     mission.otherText = floor.label;
-    mission.missionClearObj = AddBanner(area, "MissionClear", "002_Battle/Mission/Clear", Accent::Second, -340, 3).GetNode();
+    mission.missionClearObj = AddBanner(underHeader, "MissionClear", "002_Battle/Mission/Clear", Accent::Second, -340, 3).GetNode();
     mission.timeUpObj = AddBanner(area, "TimeUp", "002_Battle/Mission/TimeUp", Accent::Danger, -600, 1).GetNode();
     return mission;
 }

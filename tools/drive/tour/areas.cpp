@@ -9,7 +9,7 @@ std::vector<TourArea> TourAreas() {
         {"equipment", TourEquipment},
         {"shop", TourShop},
         {"goals", TourGoals},
-        {"battle", TourBattle},
+        {"battle", TourBattle}, {"field", TourField},
         {"enemies", TourEnemies},
         {"older", TourOlderSkills},
     };

@@ -23,6 +23,7 @@ void TourEquipment(Tour& tour);
 void TourShop(Tour& tour);
 void TourGoals(Tour& tour);
 void TourBattle(Tour& tour);
+void TourField(Tour& tour);
 void TourEnemies(Tour& tour);
 void TourOlderSkills(Tour& tour);
 
