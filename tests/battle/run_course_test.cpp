@@ -130,7 +130,7 @@ TEST_F(RunCourse, AGateThatOpensOnADeadHeroWaitsForHisRevival) {
     Watcher().FixedOpenGoalGate();
     Kill();
     const GameClearGate& gate = UntilGateOpens();
-    driver->Until("Revival");
+    driver->Until("ReviveAd");
     EXPECT_FALSE(gate.isEntryGate);
 
     driver->TapWhenReady("ReviveAd");

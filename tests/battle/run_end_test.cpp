@@ -113,7 +113,7 @@ TEST_F(RunEnd, GivingUpGrantsNothingAndCallsOffAPendingContinue) {
     Kill();
     Watcher().Pause_GameEndToHome();
     Wait(1.2f);
-    EXPECT_FALSE(driver->IsShown("Revival"));
+    EXPECT_FALSE(driver->IsShown("ReviveAd"));
     Until([] { return World::Current().SceneName() == kHomeScene; });
     Wait(1);
 

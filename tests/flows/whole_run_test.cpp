@@ -107,6 +107,10 @@ struct Ending {
     float secondsBeforeQuitting;
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << (ending.isClear ? "clear" : "failure") << ", quit after " << ending.secondsBeforeQuitting << " s";
+}
+
 class QuitAtTheEnd : public WholeRun, public testing::WithParamInterface<Ending> {};
 
 TEST_P(QuitAtTheEnd, TheRunIsGoneAndPaysOnce) {
