@@ -71,7 +71,12 @@ void SaveLoader::CheckPointAnalytics(CheckpointEnum checkpoint) {
     if (!checkpointData_Loaded) Load_CheckpointData();
     const std::string name = CheckpointName(checkpoint);
     if (checkpointData_Loaded->contains(name)) return;
-    AddAndSaveCheckpointData(checkpoint);
+    try {
+        AddAndSaveCheckpointData(checkpoint);
+    } catch (const std::runtime_error& error) {
+        // The kill or the upgrade that reached the checkpoint must still go through.
+        return LogError("The checkpoint {} was not stored: {}", name, error.what());
+    }
     PublisherAnalytics::Checkpoint(name);
 }
 

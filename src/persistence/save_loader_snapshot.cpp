@@ -7,11 +7,20 @@ namespace {
 /// A run that keeps failing before its next snapshot is given up, so that it cannot trap the player.
 constexpr int kMostResumes = 3;
 
+/// A refusing disk must not stop the run. The change stays in memory, and goes out with the next write.
+void TryToStore(const std::function<void()>& change) {
+    try {
+        change();
+    } catch (const std::runtime_error& error) {
+        LogError("The run snapshot was not updated on disk: {}", error.what());
+    }
+}
+
 }  // namespace
 
 void SaveLoader::Save_StagePlayingData(StagePlayingData snapshot) {
     snapshot.loadCount = 0;
-    WriteKey(key_stagePlayingData, ToRecordText(snapshot));
+    TryToStore([&] { WriteKey(key_stagePlayingData, ToRecordText(snapshot)); });
 }
 
 std::shared_ptr<StagePlayingData> SaveLoader::Get_StagePlayingData() {
@@ -31,16 +40,11 @@ void SaveLoader::Save_StagePlayingData_LoadCountUp() {
     const auto snapshot = Get_StagePlayingData();
     if (!snapshot) return;
     snapshot->loadCount++;
-    WriteKey(key_stagePlayingData, ToRecordText(*snapshot));
+    TryToStore([&] { WriteKey(key_stagePlayingData, ToRecordText(*snapshot)); });
 }
 
 void SaveLoader::Delete_StagePlayingData() {
-    // A refusing disk must not keep the player from leaving a run; the deletion goes out with the next write.
-    try {
-        File().DeleteKey(key_stagePlayingData);
-    } catch (const std::runtime_error& error) {
-        LogError("The run snapshot was not deleted: {}", error.what());
-    }
+    TryToStore([&] { File().DeleteKey(key_stagePlayingData); });
 }
 
 }  // namespace duskrun

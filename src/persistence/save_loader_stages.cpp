@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "data/data_base.h"
+#include "engine/core/log.h"
 #include "engine/task/wait.h"
 #include "persistence/save_loader.h"
 
@@ -39,6 +40,15 @@ std::shared_ptr<S_StageRewardGetData> FirstChapterChest(auto&& chests, int state
         if (chest->getState == state && chest->Level() == kNormalLevel) return chest;
     }
     return nullptr;
+}
+
+/// A run starts and shows its result even when the disk refuses to store its count.
+Task<> WithoutFailing(Task<> save) {
+    try {
+        co_await save;
+    } catch (const std::runtime_error& error) {
+        LogError("The count of runs was not stored: {}", error.what());
+    }
 }
 
 }  // namespace
@@ -147,12 +157,12 @@ Task<> SaveLoader::Save_ExStageAndLevel(int changeStageNum, int challengeLevel) 
 
 Task<> SaveLoader::Save_TotalPlayCount() {
     Player().totalPlayCount++;
-    return SaveAndWait();
+    return WithoutFailing(SaveAndWait());
 }
 
 Task<> SaveLoader::Save_TotalEndCount() {
     Player().totalEndCount++;
-    return SaveAndWait();
+    return WithoutFailing(SaveAndWait());
 }
 
 int SaveLoader::Get_TotalPlayCount() { return Player().totalPlayCount; }

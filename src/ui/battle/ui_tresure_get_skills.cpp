@@ -47,14 +47,21 @@ Task<int> UI_TresureGetSkills::TresureGetSkill_select() {
         attacks->SkillLevelUp(id);
         UI_Manager::Inst->UI_EvolveIconSet(id);
     }
+    // The second half of a double level-up can land between two cards, and take a skill to its last level.
+    const auto canStillRise = [&](int id) {
+        return std::ranges::count(attacks->Get_EnhancableIDs(true), id) > 0 ||
+               std::ranges::count(powers->Get_EnhancableIDs(true), id) > 0;
+    };
     for (const int id : candidates) {
         if (dealt == skillGetCount) break;
+        if (!canStillRise(id)) continue;
         deal(id);
         id < SO_PowerUp::kFirstIndex ? attacks->SkillLevelUp(id) : powers->PowerLevelUp_Ingame(id);
         UI_Manager::Inst->UI_LevelUpIconSet(id);
         co_await DelayUnscaled(kAfterEachSkillMs);
     }
     getHpCureItem30 = dealt == 0;
+    skillGetCount = std::max(dealt, 1);
     if (getHpCureItem30) array_skillContents.at(0)->Initialize_GetCureItem();
 
     for (const auto& card : array_skillContents) card->GetNode().SetActive(false);
@@ -93,7 +100,8 @@ void UI_TresureGetSkills::ButtonCallBack_OneMoreTresure() {
         OpenOneMore();
         return;
     }
-    if (AnalyticsManager::Inst) AnalyticsManager::Inst->SendEvent_Revive_select_content(GameWatcher::Inst->AnalyticsParameters());
+    if (AnalyticsManager::Inst)
+        AnalyticsManager::Inst->SendEvent_Revive_select_content(GameWatcher::Inst->AnalyticsParameters());
     AdManager::Inst->ShowRewardAd(this, [this] { OpenOneMore(); }, RewardAdType::OneMoreTreasure);
 }
 
