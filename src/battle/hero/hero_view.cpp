@@ -85,8 +85,8 @@ Player_Effect& BuildEffects(Node& node, CreatureModel& model) {
     effect.particle_getExp = AddBurst(node, "Exp", {.sprite = Sprite("fx/spark"), .burst = 2, .maxParticles = 16,
                                                     .shape = ParticleShape::Ring, .radius = 1.3f, .lifetime = 0.3f, .speed = 2,
                                                     .size = {0.5f, 0.9f}, .color = theme::kSecond, .additive = true});
-    effect.particle_levelUp = AddFanfare(node, "LevelUp", theme::kGold, 10);
-    effect.particle_revival = AddFanfare(node, "Revival", kShield, 14);
+    effect.particle_levelUp = AddFanfare(node, "LevelUpBurst", theme::kGold, 10);
+    effect.particle_revival = AddFanfare(node, "RevivalBurst", kShield, 14);
     effect.particle_dead = AddBurst(node, "Fall", {.sprite = Sprite("fx/smoke"), .burst = 12, .lifetime = {0.5f, 1},
                                                    .speed = {3, 7}, .drag = 3, .size = {1.4f, 2.6f}, .color = theme::kTextMuted});
     effect.obj_barrier = Breathing(AddLight(node, "Barrier", "fx/ring", 5.4f, kShield, SortingLayer::Effects), 0.08f, 1);

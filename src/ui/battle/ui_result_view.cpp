@@ -49,7 +49,8 @@ Text& AddFigure(RunResult& result, Node& body, std::string name, std::string_vie
 void EndResult(RunResult& result, Node& body) {
     Node& rewards = Revealed(result, AddPanel(body, "Rewards", PanelKind::Sunken).At(0, -190).Size(900, 640));
     AddLabel(rewards, "Title", "battle_rewards", kHeading).Anchor(Anchor::Top).At(0, -16).Size(800, 64);
-    Node& grid = AddGrid(rewards, "Cells", {156, 156}, {16, 20}, 5).Stretch({20, 96, 20, 20});
+    const auto grid = AddGrid(rewards, "Cells", {156, 156}, {16, 20}, 5).Stretch({20, 96, 20, 20});
+    grid->align = Anchor::Top;
     for (int i = 0; i < kRewardCells; ++i) {
         result.list_getItemUIElements.push_back(AddItemCell(grid, "Reward"));
         PopInWhenShown(result.list_getItemUIElements.back()->GetNode());

@@ -1,0 +1,162 @@
+#include "battle/hero/player_hp.h"
+#include "battle/hero/player_level_cont.h"
+#include "battle/hero/player_power_manager.h"
+#include "data/data_base.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "persistence/save_loader.h"
+#include "skills/player_attack_manager.h"
+#include "support/battle_test.h"
+#include "ui/battle/ui_boss_hp.h"
+#include "ui/battle/ui_damage_controller.h"
+#include "ui/battle/ui_level_up.h"
+#include "ui/battle/ui_manager.h"
+#include "ui/battle/ui_result.h"
+#include "ui/battle/ui_treasure_open_mod.h"
+#include "ui/battle/ui_tresure_guide_manager.h"
+#include "ui/widgets/ui_item_element.h"
+
+namespace duskrun {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::Lt;
+
+class BattleScreensTest : public BattleTest {
+protected:
+    static UI_Manager& Hub() { return *UI_Manager::Inst; }
+    std::vector<int> OpenCards() {
+        Hero().mPlayer_LevelCont->ExpGet(Hero().mPlayer_LevelCont->requiredExp);
+        driver->Until("LevelUp");
+        std::vector<int> ids;
+        for (const auto& card : Hub().mUI_LevelUp->array_skillContents) {
+            if (card->GetNode().IsActive()) ids.push_back(card->skillIndex);
+        }
+        return ids;
+    }
+    /// Answers the chest's coins.
+    int OpenChest() {
+        Wait(1.2f);
+        const int coins = Hub().mUI_TreasureOpenMod->getCoin;
+        driver->Tap("OpenChest");
+        driver->TapWhenReady("TreasureOK");
+        return coins;
+    }
+    void DieWith(int gems, int revivalCoins) {
+        StartQuiet();
+        SaveLoader::Inst->Save_FreeGemChange(gems - SaveLoader::Inst->Get_FreeGemData(), true);
+        SaveLoader::Inst->Save_RevivalCoinChange(revivalCoins);
+        Hurt(1000);
+        driver->Until("Revival");
+        Wait(0.5f);
+        driver->Tap("RevivePay");
+        Wait(1);
+    }
+};
+
+TEST_F(BattleScreensTest, CardsAreAttacksAtFirstEvolutionsLeadAndTheCureComesLast) {
+    StartQuiet();
+    EXPECT_THAT(OpenCards(), Each(Lt(100)));
+    Hub().UI_LevelUpContent_FinCall_Restart(0);
+    Wait(0.2f);
+
+    Hero().mPlayer_AttackManager->skillMaxCount = 1;
+    Give(0, 3);
+    for (int powerUp = 100; powerUp < 112; ++powerUp) Give(powerUp, 5);
+    EXPECT_THAT(OpenCards(), ElementsAre(0));
+    driver->TapWhenReady("Card0");
+    Wait(0.2f);
+
+    Hero().mPlayer_HP->Hp = 1;
+    EXPECT_THAT(OpenCards(), ElementsAre(999));
+    driver->TapWhenReady("Card0");
+    EXPECT_FLOAT_EQ(Hero().mPlayer_HP->Hp, 1 + 0.3f * Hero().mPlayer_HP->Hp_max);
+}
+
+TEST_F(BattleScreensTest, TimeStaysStoppedUntilTheLastScreenHasClosed) {
+    StartQuiet();
+    Hub().mUI_LevelUp->Set_SkillGetCount(2);
+    OpenCards();
+    driver->TapWhenReady("Card0");
+    driver->Tap("Header/Pause");
+    driver->Until("LevelUp");
+    driver->TapWhenReady("Continue");
+    EXPECT_EQ(Time::Scale(), 0);
+    driver->TapWhenReady("Card0");
+    Wait(0.5f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(driver->IsShown("LevelUp"));
+}
+
+TEST_F(BattleScreensTest, TwoChestsInOneFrameOpenOneAfterTheOther) {
+    StartQuiet();
+    Hub().UI_TreasureOpen_activate(false);
+    Hub().UI_TreasureOpen_activate(false);
+    const int first = OpenChest();
+    EXPECT_EQ(Time::Scale(), 0);
+    const int second = OpenChest();
+    EXPECT_GE(std::min(first, second), 110);
+    EXPECT_EQ(Watcher().getCoin, first + second);
+    EXPECT_GE(Hero().mPlayer_AttackManager->Get_AttackUnitSettingData(0)->skillLevel, 3);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleScreensTest, TheReviveTakesACoinBeforeGemsAndRunsOutWithoutEither) {
+    DieWith(80, 2);
+    EXPECT_EQ(std::pair(SaveLoader::Inst->Get_FreeGemData(), SaveLoader::Inst->Get_RevivalCoinData()), std::pair(80, 1));
+    EXPECT_FALSE(Hero().IsDead());
+
+    DieWith(80, 0);
+    EXPECT_EQ(SaveLoader::Inst->Get_FreeGemData(), 30);
+    EXPECT_FALSE(Hero().IsDead());
+
+    DieWith(30, 0);
+    driver->Until("ResultOK", 15);
+    EXPECT_EQ(SaveLoader::Inst->Get_FreeGemData(), 30);
+    EXPECT_THAT(driver->TextOf("Reached"), testing::HasSubstr("1F - 0/"));
+}
+
+TEST_F(BattleScreensTest, FoundEquipmentShowsItsOwnSlot) {
+    StartQuiet();
+    Watcher().list_GetEquipData = {std::make_shared<S_EquipItemData>(S_EquipItemData{.itemId = 301, .level = 1})};
+    Hub().GameClearUI_Avtivate();
+    driver->Until("ResultOK");
+    const UI_ItemElement& cell = *Hub().mUI_Result->list_getItemUIElements.at(0);
+    EXPECT_EQ(cell.image_euipTypeIcon->sprite, DataBase::Inst->mSO_UI_EquipType.Get_EquipType(3));
+    EXPECT_EQ(cell.tmp_level->GetText(), "Lv.1");
+}
+
+TEST_F(BattleScreensTest, TheBossBarFollowsTheFirstOfTwoAndThenTheOther) {
+    StartQuiet();
+    const Image& bar = *Hub().mUI_BossHP->slider_bossHP;
+    Hub().BossHP_Initialize(201);
+    Hub().BossHP_Initialize(202);
+    Hub().BossHP_Mod(202, 0.5f);
+    Wait(0.5f);
+    EXPECT_EQ(bar.fillAmount, 1);
+    Hub().BossHP_Mod(201, 0);
+    Hub().BossHP_Mod(202, 0.25f);
+    Wait(0.5f);
+    EXPECT_EQ(bar.fillAmount, 0.25f);
+}
+
+TEST_F(BattleScreensTest, NumbersAreColouredByStrengthAndPointersFindChestsOutOfView) {
+    StartQuiet();
+    const UI_DamageController& numbers = *Hub().mUI_DamageController;
+    const std::pair<int, Color> colours[] = {{149, numbers.color_white}, {150, numbers.color_yellow}, {200, numbers.color_orange},
+                                             {350, numbers.color_red}, {500, numbers.color_purple}};
+    for (const auto& [damage, colour] : colours) EXPECT_EQ(numbers.GetTextColor(damage, false), colour) << damage;
+
+    Node& chest = Node::Create("Chest");
+    chest.SetPosition({0, 200});
+    const auto release = Hub().mUI_TresureGuideManager->TresureGuide_Set(chest);
+    driver->Step();
+    EXPECT_NEAR(driver->Find("ChestPointer/Look").Position().y, 1920 - 350 - 75, 1);
+    chest.SetPosition({0, 3});
+    driver->Step();
+    EXPECT_FALSE(driver->IsShown("ChestPointer/Look"));
+}
+
+}  // namespace
+}  // namespace duskrun
