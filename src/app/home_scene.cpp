@@ -44,14 +44,17 @@ void AnnounceUnlock(Node& screen, UnlockManager& unlocks, const UnlockRule& rule
 
 /// The shop's popups, and its offers' buttons on the home menu.
 void AddOffers(const HomeMenu& home, Node& room, Node& overlay, UI_FooterManager& footer) {
-    const HomeEntry passes = AddHomeEntry(home, home.leftColumn, "OpenPasses", "icons/ui/pass", "shop_pass_button", &UI_UnlockPremiumPass);
+    const HomeEntry passes =
+        AddHomeEntry(home, home.leftColumn, "OpenPasses", "icons/ui/pass", "shop_pass_button", &UI_UnlockPremiumPass);
     MakeHomeButton<PremiumPassButton>(home, passes.button).uiMonthlyPass = BuildMonthlyPasses(overlay);
-    const HomeEntry sale = AddHomeEntry(home, home.leftColumn, "OpenSale", "icons/ui/sale", "shop_sale_button", &UI_UnlockDailySale);
+    const HomeEntry sale =
+        AddHomeEntry(home, home.leftColumn, "OpenSale", "icons/ui/sale", "shop_sale_button", &UI_UnlockDailySale);
     auto& saleButton = MakeHomeButton<DailySaleButton>(home, sale.button);
     saleButton.dailySale = BuildDailySale(room);
     saleButton.notificationIcon = sale.badge;
     // Last in its column, so that it leaves no gap once it is claimed.
-    const HomeEntry gift = AddHomeEntry(home, home.leftColumn, "OpenFirstPurchase", "icons/ui/gift", "shop_first_button", &UI_UnlockFirstPurchase);
+    const HomeEntry gift = AddHomeEntry(home, home.leftColumn, "OpenFirstPurchase", "icons/ui/gift",
+                                        "shop_first_button", &UI_UnlockFirstPurchase);
     MakeHomeButton<ChargeRewardButton>(home, gift.button).ui_ChargeReward = BuildFirstPurchase(overlay);
 
     BuildPurchaseConfirm(overlay);
@@ -63,22 +66,26 @@ void AddOffers(const HomeMenu& home, Node& room, Node& overlay, UI_FooterManager
 
 /// The missions, the patrol and the events, with their buttons on the home menu.
 void AddGoals(const HomeMenu& home, Node& room, Node& overlay, UI_HeaderManager& header) {
-    const HomeEntry missions = AddHomeEntry(home, home.rightColumn, "OpenMissions", "icons/ui/mission", "mission_button", &UI_UnlockMission);
+    const HomeEntry missions =
+        AddHomeEntry(home, home.rightColumn, "OpenMissions", "icons/ui/mission", "mission_button", &UI_UnlockMission);
     auto& missionButton = MakeHomeButton<HomeMissionButton>(home, missions.button);
     missionButton.ui_Mission = BuildMissions(overlay, *header.gemPosObj);
     missionButton.notificationIcon = missions.badge;
 
-    const HomeEntry patrol = AddHomeEntry(home, home.besideStart, "OpenPatrol", "icons/ui/patrol", "patrol_title", &UI_UnlockPatrol);
+    const HomeEntry patrol =
+        AddHomeEntry(home, home.besideStart, "OpenPatrol", "icons/ui/patrol", "patrol_title", &UI_UnlockPatrol);
     auto& patrolButton = MakeHomeButton<HomePatrolButton>(home, patrol.button);
     patrolButton.patrol = BuildPatrol(overlay);
     patrolButton.notificationIcon = patrol.badge;
     AnnounceUnlock(patrolButton.patrol->GetNode(), home.unlocks, UI_UnlockQuickPatrol, "icons/ui/patrol");
 
-    const HomeEntry vault = AddHomeEntry(home, home.rightColumn, "OpenDailyEvent", "icons/ui/event", "event_button", &UI_UnlockDailyEvent);
+    const HomeEntry vault =
+        AddHomeEntry(home, home.rightColumn, "OpenDailyEvent", "icons/ui/event", "event_button", &UI_UnlockDailyEvent);
     MakeHomeButton<HomeDailyEventButton>(home, vault.button).dailyEventView = BuildDailyEvent(room);
 
     // Last in its column, so that it leaves no gap when the event is over.
-    const HomeEntry week = AddHomeEntry(home, home.rightColumn, "OpenSevenDays", "icons/ui/calendar", "event_week_button", &UI_UnlockStartDash7DayMission);
+    const HomeEntry week = AddHomeEntry(home, home.rightColumn, "OpenSevenDays", "icons/ui/calendar",
+                                        "event_week_button", &UI_UnlockStartDash7DayMission);
     MakeHomeButton<StartDash7DayMissionButton>(home, week.button).notificationIcon = week.badge;
     BuildSevenDayEvent(overlay);
 }

@@ -64,7 +64,8 @@ Task<> E_Attack::Attack_BulletStart() {
     while (!attackUnitAllDatas.empty()) {
         const int pick = Random::Range(0, static_cast<int>(attackUnitAllDatas.size()));
         const AttackUnitData& unit = *attackUnitAllDatas[static_cast<size_t>(pick)];
-        const int wait = static_cast<int>(static_cast<float>(unit.readyTime) * Random::Range(kShortestWait, kLongestWait));
+        const int wait =
+            static_cast<int>(static_cast<float>(unit.readyTime) * Random::Range(kShortestWait, kLongestWait));
         // An aimed dash warns while it aims.
         if (unit.AType != AttackUnitData::AttackType::tackleReadyLine) Announce(unit, wait);
         co_await Delay(wait, token);

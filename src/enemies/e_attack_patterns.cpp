@@ -79,7 +79,8 @@ Task<> E_Attack::Fan(Play play) {
 Task<> E_Attack::OffsetShots(Play play, float evenDegrees, float oddDegrees) {
     for (int repeat = 0; repeat < play.unit->unitCreateCount; ++repeat) {
         for (int shot = 0; shot < play.unit->createCount; ++shot) {
-            co_await Fire(play.unit, play.Origin(), DirectionOf(AimAngle() + (shot % 2 == 0 ? evenDegrees : oddDegrees)));
+            co_await Fire(play.unit, play.Origin(),
+                          DirectionOf(AimAngle() + (shot % 2 == 0 ? evenDegrees : oddDegrees)));
             co_await play.Pause(play.unit->duration);
         }
         co_await play.Pause(play.unit->unitCreateDuration);

@@ -78,7 +78,9 @@ void E_Bullet::Steer() {
     }
 }
 
-E_Attack* E_Bullet::Shooter() const { return mE_Attack->mE_controller->Life() == shooterLife_ ? mE_Attack.Get() : nullptr; }
+E_Attack* E_Bullet::Shooter() const {
+    return mE_Attack->mE_controller->Life() == shooterLife_ ? mE_Attack.Get() : nullptr;
+}
 
 void E_Bullet::OnTriggerEnter(Collider& other) {
     if (isReusable || GameWatcher::Inst->IsPlayStopped()) return;
@@ -118,9 +120,8 @@ void E_Bullet::Halt() {
 void E_Bullet::BulleteToReusable() {
     if (std::exchange(shrinking_, true)) return;
     Halt();
-    scaling_ = TweenScale(GetNode(), 0.0f, duration_scaleInOut).Unscaled().OnComplete([this] {
-        BulleteToReusable_Cancel();
-    });
+    scaling_ =
+        TweenScale(GetNode(), 0.0f, duration_scaleInOut).Unscaled().OnComplete([this] { BulleteToReusable_Cancel(); });
 }
 
 void E_Bullet::BulleteToReusable_Cancel() {

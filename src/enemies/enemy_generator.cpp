@@ -226,7 +226,8 @@ void EnemyGenerator::AnimFPS_Set() {
 
 void EnemyGenerator::EliteForceCreate_Randaom() {
     const Vec2 position = GetEnemyGeneretePosition(kLoneSpawn);
-    if (const EnemyData* elite = DataBase::Inst->mSO_DB_Enemy.Get_EnemyData_RandomEliete()) Spawn(elite->index, position);
+    if (const EnemyData* elite = DataBase::Inst->mSO_DB_Enemy.Get_EnemyData_RandomEliete())
+        Spawn(elite->index, position);
 }
 
 void EnemyGenerator::GameOverCallBack() {

@@ -187,8 +187,8 @@ Task<> EnemyGenerator::EnemyGenerate_SP_LinerMove() {
         const auto [start, direction] = GetEnemyGeneretePosition_LinerFast_Base(hero, group);
         if (direction == Vec2{0, 0}) co_return;  // a field that scrolls sideways has no line rush
         for (int member = 0; member < event.enemyCount_liner; ++member) {
-            const std::optional<Vec2> spot =
-                FindFreeSpot([&] { return start + GetEnemyGeneretePosition_LinerFast(member, event.enemyCount_liner); });
+            const std::optional<Vec2> spot = FindFreeSpot(
+                [&] { return start + GetEnemyGeneretePosition_LinerFast(member, event.enemyCount_liner); });
             if (const Ref<E_controller> enemy = spot ? Spawn(event.enemyID_liner, *spot) : nullptr) {
                 enemy->Initialize_LinerFast(direction * static_cast<float>(event.moveSpeed_liner));
             }
@@ -220,7 +220,8 @@ std::pair<Vec2, Vec2> EnemyGenerator::GetEnemyGeneretePosition_LinerFast_Base(Ve
 Vec2 EnemyGenerator::GetEnemyGeneretePosition_LinerFast(int createCount, int maxCount) const {
     const int radius = maxCount / 3 > 0 ? Random::Range(0, maxCount / 3) : 0;
     if (thisStageData->scrollType == ScrollType::MoveOnlyX) return {0, 0};
-    return static_cast<float>(radius) * DirectionOf(360 * static_cast<float>(createCount) / static_cast<float>(maxCount));
+    return static_cast<float>(radius) *
+           DirectionOf(360 * static_cast<float>(createCount) / static_cast<float>(maxCount));
 }
 
 Task<> EnemyGenerator::EnemyGenerate_BossSkill(AttackUnitData attackData, Vec2 posi) {

@@ -61,7 +61,9 @@ ParticleSettings Flare(float reach, Color color) {
     return flare;
 }
 
-void AddLayer(Node& node, ParticleSettings settings) { node.AddChild("Layer").Add<ParticleSystem>(std::move(settings)); }
+void AddLayer(Node& node, ParticleSettings settings) {
+    node.AddChild("Layer").Add<ParticleSystem>(std::move(settings));
+}
 
 /// A flash, a shock wave, smoke and stars. It answers the smoke, which plays the rest.
 ParticleSystem& AddBlast(Node& node, float reach, Color smoke, Color light) {

@@ -181,7 +181,8 @@ TEST_P(DailyModifier, MovesItsFigure) {
     EXPECT_GT(change == kRises ? modified - plain : plain - modified, 0.05f) << plain << " became " << modified;
 }
 
-INSTANTIATE_TEST_SUITE_P(, DailyModifier, testing::ValuesIn(kModifiers), [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(, DailyModifier, testing::ValuesIn(kModifiers),
+                         [](const auto& row) { return row.param.name; });
 
 TEST_F(DailyChallenge, TheAttackBuffIsCappedAndLostToOneHit) {
     StartWith(Buff::AttackWhileUnhurt, Debuff::Darkness);

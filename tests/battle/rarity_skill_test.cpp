@@ -78,10 +78,8 @@ TEST_F(RaritySkillTest, EveryTriggerFiresFromTheRun) {
 
 TEST_F(RaritySkillTest, EveryEndTakesItsRateBack) {
     const std::tuple<Check, End, std::function<void()>> cases[] = {
-        {Check::HP50_over, End::HP50_over, [] { Hurt(60); }},
-        {Check::allTime, End::HP50_under, [] { Hurt(1); }},
-        {Check::allTime, End::HP100_under, [] { Hurt(1); }},
-        {Check::allTime, End::damaged, [] { Hurt(1); }},
+        {Check::HP50_over, End::HP50_over, [] { Hurt(60); }}, {Check::allTime, End::HP50_under, [] { Hurt(1); }},
+        {Check::allTime, End::HP100_under, [] { Hurt(1); }},  {Check::allTime, End::damaged, [] { Hurt(1); }},
         {Check::allTime, End::waitTime, [this] { Wait(3); }},
     };
     for (const auto& [trigger, end, provoke] : cases) {
@@ -124,7 +122,11 @@ TEST_F(RaritySkillTest, EveryLastingEffectIsFelt) {
         {Effect::regen, Target::player, 0.1f, [this] { return Hurt(50), Wait(2), Health().Hp; }, 70},
     };
     for (const Case& c : cases) {
-        Wear({.checkType = Check::allTime, .targetType = c.target, .skillType = c.effect, .value = c.value, .lifeTime = 1000});
+        Wear({.checkType = Check::allTime,
+              .targetType = c.target,
+              .skillType = c.effect,
+              .value = c.value,
+              .lifeTime = 1000});
         EXPECT_FLOAT_EQ(c.measure(), c.expected) << "case " << &c - cases;
     }
 }
@@ -157,8 +159,15 @@ TEST_F(RaritySkillTest, ZonesAndBlastsHurtWhereTheyAreAimed) {
         {Effect::createExplode, Target::atEnemyPosi, "attacks/equip_blast", false},
     };
     for (const auto& [effect, target, zone, atHero] : cases) {
-        Wear({.checkType = Check::atDestroyEnemy, .targetType = target, .skillType = effect, .stackable = 1, .value = 4,
-              .lifeTime = 800, .createObjectName = zone, .damageRate = 2, .maxCount = 1});
+        Wear({.checkType = Check::atDestroyEnemy,
+              .targetType = target,
+              .skillType = effect,
+              .stackable = 1,
+              .value = 4,
+              .lifeTime = 800,
+              .createObjectName = zone,
+              .damageRate = 2,
+              .maxCount = 1});
         TrainingDummy& near = TrainingDummy::At({2, 0});
         TrainingDummy& far = TrainingDummy::At({20, 0});
         Equipment().StartCheck(Check::atDestroyEnemy, far.GetNode());
@@ -169,7 +178,12 @@ TEST_F(RaritySkillTest, ZonesAndBlastsHurtWhereTheyAreAimed) {
 }
 
 TEST_F(RaritySkillTest, ACappedStackNeverGoesNegative) {
-    Wear({.checkType = Check::atCure, .endType = End::waitTime, .stackable = 1, .value = 0.25f, .lifeTime = 200, .maxCount = 2});
+    Wear({.checkType = Check::atCure,
+          .endType = End::waitTime,
+          .stackable = 1,
+          .value = 0.25f,
+          .lifeTime = 200,
+          .maxCount = 2});
     for (int i = 0; i < 4; ++i) Health().Cure(1, true);
     EXPECT_EQ(Equipment().attackUpRate, 0.5f);
     Wait(0.5f);

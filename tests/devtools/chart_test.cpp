@@ -32,7 +32,8 @@ TEST_F(ChartTest, ASampleDriftsAcrossTheBoxAndGoesOnceItIsTooOld) {
 }
 
 TEST_F(ChartTest, TheLastCallbackIsLoggedAndStoppedTimePilesNothingUp) {
-    chart.GetNode().Add<QXGUIChart_Watch>().onUpdate = {[] { return std::vector{9.0f, 9.0f, 9.0f}; }, [] { return std::vector{1.0f, 2.5f}; }};
+    chart.GetNode().Add<QXGUIChart_Watch>().onUpdate = {[] { return std::vector{9.0f, 9.0f, 9.0f}; },
+                                                        [] { return std::vector{1.0f, 2.5f}; }};
     chart.DebugLog = true;
     std::string logged;
     const LogListener listener([&](LogLevel, std::string_view line) { logged = line; });

@@ -2,12 +2,12 @@
 #include "battle/hero/player_level_cont.h"
 #include "battle/hero/player_power_manager.h"
 #include "battle/run/in_game_mission_manager.h"
+#include "cheat_test.h"
 #include "data/data_base.h"
 #include "engine/core/files.h"
 #include "persistence/save_loader.h"
 #include "services/scene_names.h"
 #include "skills/player_attack_manager.h"
-#include "cheat_test.h"
 
 namespace duskrun {
 namespace {
@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 class DebugPanel : public CheatTest {
 protected:
     void Open(const RunSetup& setup = {}) {
-        driver.emplace(DriverOptions{.settings = {.dataDir = folder.Path() / "data", .scene = kBattleScene, .dev = true}});
+        driver.emplace(
+            DriverOptions{.settings = {.dataDir = folder.Path() / "data", .scene = kBattleScene, .dev = true}});
         EnterRun(*driver, setup);
         OpenOncePlaying();
     }
@@ -40,7 +41,8 @@ protected:
     static std::pair<int, int> SkillAndPowerUpLevels() {
         std::pair<int, int> sums;
         for (const auto& skill : Hero().mPlayer_AttackManager->list_attackUnitSetting) sums.first += skill.skillLevel;
-        for (const auto& power : Hero().mPlayer_PowerManager->list_powerUpElementData_Load) sums.second += power.ingameLevel;
+        for (const auto& power : Hero().mPlayer_PowerManager->list_powerUpElementData_Load)
+            sums.second += power.ingameLevel;
         return sums;
     }
 
@@ -129,7 +131,8 @@ TEST_F(DebugPanel, TheOtherButtonsChangeTheBattle) {
         const auto* record = Hero().mPlayer_AttackManager->Get_AttackUnitSettingData(skill.skillIndex);
         EXPECT_TRUE(record && record->skillLevel > 0) << skill.skillIndex;
     }
-    for (const char* button : {"Raise100", "Bomb", "OneHp", "Vibrate", "Anim15", "ReloadTables", "Rate2"}) Press(button);
+    for (const char* button : {"Raise100", "Bomb", "OneHp", "Vibrate", "Anim15", "ReloadTables", "Rate2"})
+        Press(button);
     EXPECT_EQ(SkillAndPowerUpLevels().second, 1);
     EXPECT_EQ(Hero().mPlayer_HP->Get_RestHP(), 1);
     EXPECT_EQ(Time::Scale(), 2);

@@ -91,7 +91,8 @@ TEST_F(HomeCheats, TheConsoleGrantsAndUnlocks) {
 TEST_F(HomeCheats, TheBuilderStepsThroughTheTableAndClampsTheLevel) {
     Launch();
     OpenConsole();
-    for (const auto& [typed, chosen] : {std::pair{"6", "101"}, {"100", "5"}, {"505", "0"}, {"x", "0"}, {"104", "104"}}) {
+    for (const auto& [typed, chosen] :
+         {std::pair{"6", "101"}, {"100", "5"}, {"505", "0"}, {"x", "0"}, {"104", "104"}}) {
         Enter("id", typed);
         EXPECT_EQ(driver->TextOf("id"), chosen) << typed;
     }

@@ -56,7 +56,8 @@ TEST_F(EnemyAttack, DashesCoverTheirDistanceTowardsTheHero) {
         AttackType type;
         size_t bullets;
         bool aims;
-    } cases[] = {{AttackType::tackle, 0, false}, {AttackType::tackleReadyLine, 0, true}, {AttackType::tackleBullet, 12, false}};
+    } cases[] = {
+        {AttackType::tackle, 0, false}, {AttackType::tackleReadyLine, 0, true}, {AttackType::tackleBullet, 12, false}};
     E_controller& enemy = Post(kTusker, {0, 0});
     const Node& gauge = *UI_Manager::Inst->mUI_BossHP->obejct_attackReadyGauge;
     for (const auto& test : cases) {
@@ -89,7 +90,8 @@ TEST_F(EnemyAttack, TrapsLieStillAroundTheHero) {
         ASSERT_EQ(traps.size(), circle ? 4u : 8u);
         for (size_t i = 0; i < traps.size(); ++i) {
             EXPECT_NEAR(Length(Where(*traps[i])), 22, 7.01f);
-            if (circle) EXPECT_THAT(Where(*traps[i]), IsNear(Rotated(Where(*traps[0]), 90 * static_cast<float>(i)), 0.01));
+            if (circle)
+                EXPECT_THAT(Where(*traps[i]), IsNear(Rotated(Where(*traps[0]), 90 * static_cast<float>(i)), 0.01));
         }
         Until([] { return Bullets().empty(); });
     }
@@ -166,7 +168,8 @@ TEST_F(EnemyBullet, EachTypeFliesItsOwnWay) {
         unit.BType = test.type;
         bullets.push_back(&Fire(enemy, unit, {20, 0}, {0, 1}));
         Wait(1);
-        EXPECT_THAT(bullets.back()->RB->Velocity(), IsNear(test.velocityAfterASecond, 0.3)) << static_cast<int>(test.type);
+        EXPECT_THAT(bullets.back()->RB->Velocity(), IsNear(test.velocityAfterASecond, 0.3))
+            << static_cast<int>(test.type);
     }
     EXPECT_THAT(Where(*bullets[4]), IsNear(Vec2(20, 0), 0.6)) << "the boomerang is back";
 }

@@ -59,7 +59,8 @@ TEST_F(EnemySpawner, TheRingSuitsTheField) {
         for (int batch = 0; batch < 5; ++batch) Spawner().Enemy_NormalGenerate();
         EXPECT_GE(Spawner().list_enemyCont.size(), 5u);
         for (const auto& enemy : Spawner().list_enemyCont) {
-            EXPECT_TRUE(test.fits(Where(*enemy), static_cast<float>(Spawner().selectedGenerateData->radius))) << test.stage;
+            EXPECT_TRUE(test.fits(Where(*enemy), static_cast<float>(Spawner().selectedGenerateData->radius)))
+                << test.stage;
         }
     }
 }

@@ -78,7 +78,8 @@ TEST_F(FirstWeek, TheEventStageIsPlayedTwiceADayForNoStamina) {
         EXPECT_EQ(driver->TextOf("Plays/Count"), left);
         PressTwice("StartEvent");
         LeaveRun();
-        EXPECT_EQ(std::tuple(Player().isExStage, Player().exStageNum, Count(DataBase::STAMINA_ID)), std::tuple(true, 101, stamina));
+        EXPECT_EQ(std::tuple(Player().isExStage, Player().exStageNum, Count(DataBase::STAMINA_ID)),
+                  std::tuple(true, 101, stamina));
     }
     Press("OpenDailyEvent");
     Press("StartEvent");

@@ -23,7 +23,8 @@ void Provide(PlayerSaveData& player) {
     for (int part = 0; part < kEquipPartCount; ++part) {
         hold(DataBase::ENHANCEITEM_BASEID + part, 3);
         for (const int copy : {1, 2}) {
-            AddRecord(player.S_EquipItemDatas, {.id = part * 2 + copy, .itemId = part * 100 + 1, .part = part, .level = 1});
+            AddRecord(player.S_EquipItemDatas,
+                      {.id = part * 2 + copy, .itemId = part * 100 + 1, .part = part, .level = 1});
         }
     }
 }

@@ -104,7 +104,8 @@ TEST_F(BattleScreensTest, TwoChestsInOneFrameOpenOneAfterTheOther) {
 
 TEST_F(BattleScreensTest, TheReviveTakesACoinBeforeGemsAndRunsOutWithoutEither) {
     DieWith(80, 2);
-    EXPECT_EQ(std::pair(SaveLoader::Inst->Get_FreeGemData(), SaveLoader::Inst->Get_RevivalCoinData()), std::pair(80, 1));
+    EXPECT_EQ(std::pair(SaveLoader::Inst->Get_FreeGemData(), SaveLoader::Inst->Get_RevivalCoinData()),
+              std::pair(80, 1));
     EXPECT_FALSE(Hero().IsDead());
 
     DieWith(80, 0);
@@ -144,8 +145,11 @@ TEST_F(BattleScreensTest, TheBossBarFollowsTheFirstOfTwoAndThenTheOther) {
 TEST_F(BattleScreensTest, NumbersAreColouredByStrengthAndPointersFindChestsOutOfView) {
     StartQuiet();
     const UI_DamageController& numbers = *Hub().mUI_DamageController;
-    const std::pair<int, Color> colours[] = {{149, numbers.color_white}, {150, numbers.color_yellow}, {200, numbers.color_orange},
-                                             {350, numbers.color_red}, {500, numbers.color_purple}};
+    const std::pair<int, Color> colours[] = {{149, numbers.color_white},
+                                             {150, numbers.color_yellow},
+                                             {200, numbers.color_orange},
+                                             {350, numbers.color_red},
+                                             {500, numbers.color_purple}};
     for (const auto& [damage, colour] : colours) EXPECT_EQ(numbers.GetTextColor(damage, false), colour) << damage;
 
     Node& chest = Node::Create("Chest");

@@ -102,7 +102,8 @@ TEST_F(EquipmentTest, HammeringTheButtonNeverBuysALevelAtAnOldPriceOrPastTheTop)
     for (int tap = 0; tap < 100 && driver->IsShown("LevelUp"); ++tap) driver->Tap("LevelUp");
 
     int price = 0;
-    for (int level = 1; level < 10; ++level) price += DataBase::Inst->mSO_EquipEnhanceCost.Get_EnhanceCostData(level)->requiredCoin;
+    for (int level = 1; level < 10; ++level)
+        price += DataBase::Inst->mSO_EquipEnhanceCost.Get_EnhanceCostData(level)->requiredCoin;
     EXPECT_EQ(Bag().front()->level, 10);
     EXPECT_EQ(Count(kCoins), 100'000 - price);
     EXPECT_TRUE(driver->IsShown("AtMax"));

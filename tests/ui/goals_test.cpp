@@ -10,7 +10,9 @@ class GoalsTest : public HomeTest {
 protected:
     void SetUp() override { Start({.clearedStages = 2}); }
 
-    static MissionStateType StateOf(const char* missionId) { return SaveLoader::Inst->Get_MissionStateData(missionId)->missionState; }
+    static MissionStateType StateOf(const char* missionId) {
+        return SaveLoader::Inst->Get_MissionStateData(missionId)->missionState;
+    }
 };
 
 TEST_F(GoalsTest, SwitchingTabsDuringAClaimClaimsNothingElse) {
@@ -59,7 +61,9 @@ TEST_F(GoalsTest, AnAchievementPaysOnceAndGivesWayToTheNextOfItsType) {
 
 TEST_F(GoalsTest, ThePatrolPaysByTheMinuteUpToADay) {
     const int rate = PatrolCoinsFor(1);
-    const std::pair<TimeSpan, int> cases[] = {{TimeSpan::FromSeconds(20), 0}, {TimeSpan::FromMinutes(179), 2 * rate + rate / 60 * 59}, {TimeSpan::FromHours(70), 24 * rate}};
+    const std::pair<TimeSpan, int> cases[] = {{TimeSpan::FromSeconds(20), 0},
+                                              {TimeSpan::FromMinutes(179), 2 * rate + rate / 60 * 59},
+                                              {TimeSpan::FromHours(70), 24 * rate}};
     for (const auto& [away, pay] : cases) {
         SaveLoader::Inst->Save_PatrolRewardGetTime_ToNow();
         driver->JumpClock(away);

@@ -11,8 +11,12 @@ using CellState = UI_equipItemElement::State;
 class MergeTest : public EquipmentTest {
 protected:
     static UI_EquipItemMergeManager& Screen() { return *Menu().mUI_EquipItemMergeManager; }
-    static UI_equipItemElement& Cell(const OwnedPiece& piece) { return *Screen().list_ui_euipItemElement.CellOf(piece->id); }
-    static int Merges() { return SaveLoader::Inst->Get_MissionStateData(DataBase::WEEKLYMISSION_SYNTHESIZE)->missionCount; }
+    static UI_equipItemElement& Cell(const OwnedPiece& piece) {
+        return *Screen().list_ui_euipItemElement.CellOf(piece->id);
+    }
+    static int Merges() {
+        return SaveLoader::Inst->Get_MissionStateData(DataBase::WEEKLYMISSION_SYNTHESIZE)->missionCount;
+    }
 
     void OpenMerge() {
         Show(MenuType::equip);
@@ -52,7 +56,8 @@ TEST(MergeRules, TheScreenAndMergeAllDifferOnlyInTheFirstRuleAndInUnknownOnes) {
 TEST_F(MergeTest, TheSlotsShowTheSelectionAndNoPieceFillsTwo) {
     Start();
     const OwnedPiece base = Own(kWhistle), a = Own(kWhistle), b = Own(kAmber), spare = Own(kAmber);
-    const OwnedPiece rarer = Own(kWhistle, Rarity::good), legend = Own(kWhistle, Rarity::legend), clothes = Own(kOveralls);
+    const OwnedPiece rarer = Own(kWhistle, Rarity::good), legend = Own(kWhistle, Rarity::legend),
+                     clothes = Own(kOveralls);
     OpenMerge();
     EXPECT_FALSE(Screen().list_ui_euipItemElement.CellOf(legend->id));
     for (const OwnedPiece& piece : {base, rarer, a, b, spare}) Pick(piece);

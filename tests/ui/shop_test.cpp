@@ -104,7 +104,12 @@ TEST_F(ShopTest, TheConfirmationChargesOnceAndOnlyWithTheMeans) {
     auto& catalogue = DataBase::Inst->so_Shop_ItemList.shopItems;
     for (RandomShop_ItemData& row : catalogue) {
         if (row.purchasePosType != ShopPlaceOfSale::ShopPlaceOfSaleType_Blueprint) continue;
-        row = {.itemId = DataBase::RANDOMBLUEPRINT_ID, .numberPurchase = 1, .basePrice = 40, .spawnRate = 1, .spawnAmountsData = {{5, 1}}, .purchasePosType = row.purchasePosType};
+        row = {.itemId = DataBase::RANDOMBLUEPRINT_ID,
+               .numberPurchase = 1,
+               .basePrice = 40,
+               .spawnRate = 1,
+               .spawnAmountsData = {{5, 1}},
+               .purchasePosType = row.purchasePosType};
     }
     const auto blueprints = [] {
         int total = 0;

@@ -7,7 +7,9 @@ namespace {
 class TalentTest : public EquipmentTest {
 protected:
     static UI_EnhanceManager& Track() { return *FindObjectOfType<UI_EnhanceManager>(true); }
-    static TalentState StateOf(int step) { return Track().list_talentEnhanceElement.at(step - 1)->button_talent->talent_state; }
+    static TalentState StateOf(int step) {
+        return Track().list_talentEnhanceElement.at(step - 1)->button_talent->talent_state;
+    }
 
     void OpenTrack() {
         Show(MenuType::Talent);

@@ -63,7 +63,8 @@ Surroundings LookAround() {
             const float weight = isWall ? 0.5f : enemy->Type() == EnemyData::EnemyType::Normal ? 1 : 3;
             Notice(around, *enemy->collider_this, enemy->GetComponent<Body>()->Velocity(), weight);
             const Vec2 at = enemy->GetNode().Position();
-            if (!isWall && (!around.prey || SqrDistance(at, around.hero) < SqrDistance(*around.prey, around.hero))) around.prey = at;
+            if (!isWall && (!around.prey || SqrDistance(at, around.hero) < SqrDistance(*around.prey, around.hero)))
+                around.prey = at;
         }
     }
     for (const auto& bullet : field.list_enemyBullet) {
@@ -125,7 +126,8 @@ float FreeDistance(Vec2 from, Vec2 heading, float limit) {
     float free = limit;
     for (const float side : {-0.7f, 0.7f}) {
         const Vec2 shoulder = from + Vec2{-heading.y, heading.x} * side;
-        if (const auto hit = Physics::Raycast(shoulder, heading, limit, solids)) free = std::min(free, hit->distance - kHeroRadius);
+        if (const auto hit = Physics::Raycast(shoulder, heading, limit, solids))
+            free = std::min(free, hit->distance - kHeroRadius);
     }
     return std::max(free, 0.0f);
 }

@@ -21,8 +21,10 @@ void EnterHome(Driver& driver, const HomeSetup& setup) {
         save.Get_stageData(stage)->bestTimeSecond = 600;
     }
     if (setup.isAllUnlocked) {
-        for (const auto& control : UnlockManager::Inst->ui_UnlockBases) player.alreadyUnlockMenuIds.emplace_back(control->rule.id);
-        for (int stage = 2; stage <= setup.clearedStages + 1; ++stage) player.alreadyUnlockMenuIds.push_back(fmt::format("Stage{}", stage));
+        for (const auto& control : UnlockManager::Inst->ui_UnlockBases)
+            player.alreadyUnlockMenuIds.emplace_back(control->rule.id);
+        for (int stage = 2; stage <= setup.clearedStages + 1; ++stage)
+            player.alreadyUnlockMenuIds.push_back(fmt::format("Stage{}", stage));
     }
     player.isAlreadyObtainMonthlyPassItem = setup.hasTakenPassItems;
     if (setup.edit) setup.edit(player);

@@ -7,8 +7,8 @@
 #include "drive/play.h"
 #include "drive/run_setup.h"
 #include "drive/script.h"
-#include "services/scene_names.h"
 #include "drive/tour.h"
+#include "services/scene_names.h"
 
 namespace duskrun {
 namespace {
@@ -58,7 +58,8 @@ void AddPlayForm(CLI::App& app, DriverOptions& options, Report& report) {
     const std::map<std::string, Gear> gears{{"none", Gear::None}, {"par", Gear::Par}, {"max", Gear::Max}};
     form.add_option("--stage", setup->stage, "The stage")->required();
     form.add_option("--challenge", setup->challengeLevel, "The challenge level (default: 0)");
-    form.add_option("--gear", setup->gear, "none, par or max (default: none)")->transform(CLI::CheckedTransformer(gears));
+    form.add_option("--gear", setup->gear, "none, par or max (default: none)")
+        ->transform(CLI::CheckedTransformer(gears));
     form.add_option("--weapon", setup->weapon, "The weapon (default: 0)")->check(CLI::Range(0, 5));
     form.add_option("--shots", *shots, "Write a picture into this folder every 15 seconds of play");
     form.callback([&options, &report, setup, shots] {
@@ -66,8 +67,8 @@ void AddPlayForm(CLI::App& app, DriverOptions& options, Report& report) {
         Driver driver(options);
         EnterRun(driver, *setup);
         const PlayResult run = PlayRun(driver, *shots);
-        report = {{"result", run.result}, {"floor", run.floor}, {"seconds", run.seconds}, {"kills", run.kills},
-                  {"level", run.level},   {"hash", fmt::format("{:016x}", run.hash)}};
+        report = {{"result", run.result}, {"floor", run.floor}, {"seconds", run.seconds},
+                  {"kills", run.kills},   {"level", run.level}, {"hash", fmt::format("{:016x}", run.hash)}};
     });
 }
 

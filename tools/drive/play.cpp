@@ -23,7 +23,8 @@ void Record(PlayResult& result) {
     result.kills = GameWatcher::Inst->killCount;
     result.level = hero.mPlayer_LevelCont->Level;
     const Vec2 at = hero.GetNode().Position();
-    for (const float value : {at.x, at.y, hero.mPlayer_HP->Hp, static_cast<float>(result.kills)}) Mix(result.hash, value);
+    for (const float value : {at.x, at.y, hero.mPlayer_HP->Hp, static_cast<float>(result.kills)})
+        Mix(result.hash, value);
 }
 
 std::string Outcome(const GameWatcher& run) {

@@ -46,8 +46,12 @@ void Dress(PlayerSaveData& player, const RunSetup& setup) {
     player.S_EquipItemDatas.clear();
     for (int part = 0; part < std::max(outfit.pieces, 1); ++part) {
         const int itemId = part == 0 ? setup.weapon : part * 100 + 1;
-        player.S_EquipItemDatas.push_back(std::make_shared<S_EquipItemData>(
-            S_EquipItemData{.id = part + 1, .itemId = itemId, .part = part, .rarity = outfit.rarity, .level = outfit.level, .isEquiped = true}));
+        player.S_EquipItemDatas.push_back(std::make_shared<S_EquipItemData>(S_EquipItemData{.id = part + 1,
+                                                                                            .itemId = itemId,
+                                                                                            .part = part,
+                                                                                            .rarity = outfit.rarity,
+                                                                                            .level = outfit.level,
+                                                                                            .isEquiped = true}));
     }
 }
 

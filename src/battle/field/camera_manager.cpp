@@ -28,7 +28,8 @@ void CameraManager::OnUpdate() {
 
 void CameraManager::PlayerCamera_ZoomPositionSet(float animationTime) {
     const auto isPastRush = [](const GenerateSettingSpecial* event) {
-        return event->SP_type == GenerateSettingSpecial::Type::EnemyRush && event->checkTime < GameWatcher::Inst->gameTimer;
+        return event->SP_type == GenerateSettingSpecial::Type::EnemyRush &&
+               event->checkTime < GameWatcher::Inst->gameTimer;
     };
     Widen(static_cast<int>(std::ranges::count_if(EnemyGenerator::Inst->selectGenerateDatas_special, isPastRush)),
           animationTime);

@@ -29,7 +29,8 @@ CameraManager& BuildCamera(Node& node, Node& hero) {
     manager.playerCamera = eye.Add<CameraRig>();
     manager.playerCamera->target = hero;
 
-    manager.cameraCollider_inCollider = AddConfiningShape(node, "ClosedFieldView", 2.0f * (kClosedFieldHalfSize + kViewPastWalls));
+    manager.cameraCollider_inCollider =
+        AddConfiningShape(node, "ClosedFieldView", 2.0f * (kClosedFieldHalfSize + kViewPastWalls));
     manager.cameraCollider_moveOnlyY =
         AddConfiningShape(node, "CorridorView", {2 * (kCorridorHalfWidth + kViewPastWalls.x), kCorridorShapeHeight});
     return manager;

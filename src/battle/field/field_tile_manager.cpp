@@ -37,7 +37,7 @@ void FieldTileObject::Move_Y(float y) {
 /// One of the two directions in which the field scrolls.
 struct FieldTileManager::Axis {
     int index;
-    float FieldTileObject::*position;
+    float FieldTileObject::* position;
     void (FieldTileObject::*move)(float);
 };
 

@@ -55,7 +55,8 @@ void BuildGoalGate(Node& node) {
     ClipPlayer& player = node.Add<ClipPlayer>();
     player.playOnEnable = true;
     player.Add(Clip("Open").Scale("Picture", {{0, 0}, {0.5f, 1, Ease::OutBack}}).Then("Breathe"));
-    player.Add(Clip("Breathe").Scale("Picture", {{0, 1}, {0.9f, 1.05f, Ease::InOutSine}, {1.8f, 1, Ease::InOutSine}}).Loop());
+    player.Add(
+        Clip("Breathe").Scale("Picture", {{0, 1}, {0.9f, 1.05f, Ease::InOutSine}, {1.8f, 1, Ease::InOutSine}}).Loop());
 }
 
 }  // namespace duskrun

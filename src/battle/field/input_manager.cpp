@@ -46,8 +46,9 @@ void InputManager::Release(const Pointer& pointer) {
 void InputManager::Fade(Tween& fade, Tween& opposite, float alpha) {
     opposite.Pause();
     if (!fade.IsActive()) {
-        fade = TweenValue(*this, 1 - alpha, alpha, time_feedin, [this](float value) { CG_stick->alpha = value; })
-                   .KeepAfterCompletion();
+        fade = TweenValue(*this, 1 - alpha, alpha, time_feedin, [this](float value) {
+                   CG_stick->alpha = value;
+               }).KeepAfterCompletion();
     }
     fade.Restart();
 }

@@ -42,7 +42,8 @@ constexpr int kCutInOrder = 40;
 constexpr Color kLantern = Color::Hex(0xFFB65C);
 constexpr Color kShield = Color::Hex(0x7FE6FF);
 
-SpriteRenderer& AddLight(Node& parent, std::string name, const char* picture, float size, Color color, SortingLayer layer) {
+SpriteRenderer& AddLight(Node& parent, std::string name, const char* picture, float size, Color color,
+                         SortingLayer layer) {
     auto& light = parent.AddChild(std::move(name)).Add<SpriteRenderer>(Sprite(picture), layer);
     light.size = Vec2(size);
     light.color = color;
@@ -52,7 +53,9 @@ SpriteRenderer& AddLight(Node& parent, std::string name, const char* picture, fl
 
 Node& Breathing(const SpriteRenderer& light, float swell, float seconds) {
     auto& clips = light.GetNode().Add<ClipPlayer>();
-    clips.Add(Clip("Breathe").Scale("", {{0, 1}, {seconds / 2, 1 + swell, Ease::InOutSine}, {seconds, 1, Ease::InOutSine}}).Loop());
+    clips.Add(Clip("Breathe")
+                  .Scale("", {{0, 1}, {seconds / 2, 1 + swell, Ease::InOutSine}, {seconds, 1, Ease::InOutSine}})
+                  .Loop());
     clips.playOnEnable = true;
     return light.GetNode();
 }
@@ -64,33 +67,76 @@ ParticleSystem& AddBurst(Node& parent, std::string name, ParticleSettings settin
 /// Stars that fly out, and a ring that widens behind them.
 ParticleSystem& AddFanfare(Node& parent, std::string name, Color color, float reach) {
     auto& stars = AddBurst(parent, std::move(name),
-                           {.sprite = Sprite("fx/star"), .burst = 22, .lifetime = {0.5f, 0.9f}, .speed = {reach, reach * 2},
-                            .drag = 3, .size = {0.7f, 1.4f}, .spin = {-200, 200}, .color = color, .color2 = Color::White(),
+                           {.sprite = Sprite("fx/star"),
+                            .burst = 22,
+                            .lifetime = {0.5f, 0.9f},
+                            .speed = {reach, reach * 2},
+                            .drag = 3,
+                            .size = {0.7f, 1.4f},
+                            .spin = {-200, 200},
+                            .color = color,
+                            .color2 = Color::White(),
                             .unscaled = true});
     AddBurst(stars.GetNode(), "Ring",
-             {.sprite = Sprite("fx/ring"), .burst = 1, .lifetime = 0.5f, .size = reach * 1.6f,
-              .sizeOverLife = {{0, 0.1f}, {1, 1, Ease::OutCubic}}, .color = color, .additive = true, .unscaled = true});
+             {.sprite = Sprite("fx/ring"),
+              .burst = 1,
+              .lifetime = 0.5f,
+              .size = reach * 1.6f,
+              .sizeOverLife = {{0, 0.1f}, {1, 1, Ease::OutCubic}},
+              .color = color,
+              .additive = true,
+              .unscaled = true});
     return stars;
 }
 
 Player_Effect& BuildEffects(Node& node, CreatureModel& model) {
     auto& effect = node.Add<Player_Effect>();
     effect.playerSprite = model;
-    effect.particle_damage = AddBurst(node, "Hurt", {.sprite = Sprite("fx/shard"), .burst = 7, .lifetime = {0.2f, 0.4f},
-                                                     .speed = {6, 12}, .drag = 4, .size = {0.4f, 0.8f},
-                                                     .spin = {-400, 400}, .color = theme::kDanger});
-    effect.particle_cure = AddBurst(node, "Cure", {.sprite = Sprite("fx/spark"), .burst = 14, .shape = ParticleShape::Box,
-                                                   .box = {3, 2.5f}, .spread = 10, .lifetime = {0.5f, 0.9f}, .speed = {2, 5},
-                                                   .size = {0.6f, 1.2f}, .color = theme::kGood, .additive = true});
-    effect.particle_getExp = AddBurst(node, "Exp", {.sprite = Sprite("fx/spark"), .burst = 2, .maxParticles = 16,
-                                                    .shape = ParticleShape::Ring, .radius = 1.3f, .lifetime = 0.3f, .speed = 2,
-                                                    .size = {0.5f, 0.9f}, .color = theme::kSecond, .additive = true});
+    effect.particle_damage = AddBurst(node, "Hurt",
+                                      {.sprite = Sprite("fx/shard"),
+                                       .burst = 7,
+                                       .lifetime = {0.2f, 0.4f},
+                                       .speed = {6, 12},
+                                       .drag = 4,
+                                       .size = {0.4f, 0.8f},
+                                       .spin = {-400, 400},
+                                       .color = theme::kDanger});
+    effect.particle_cure = AddBurst(node, "Cure",
+                                    {.sprite = Sprite("fx/spark"),
+                                     .burst = 14,
+                                     .shape = ParticleShape::Box,
+                                     .box = {3, 2.5f},
+                                     .spread = 10,
+                                     .lifetime = {0.5f, 0.9f},
+                                     .speed = {2, 5},
+                                     .size = {0.6f, 1.2f},
+                                     .color = theme::kGood,
+                                     .additive = true});
+    effect.particle_getExp = AddBurst(node, "Exp",
+                                      {.sprite = Sprite("fx/spark"),
+                                       .burst = 2,
+                                       .maxParticles = 16,
+                                       .shape = ParticleShape::Ring,
+                                       .radius = 1.3f,
+                                       .lifetime = 0.3f,
+                                       .speed = 2,
+                                       .size = {0.5f, 0.9f},
+                                       .color = theme::kSecond,
+                                       .additive = true});
     effect.particle_levelUp = AddFanfare(node, "LevelUpBurst", theme::kGold, 10);
     effect.particle_revival = AddFanfare(node, "RevivalBurst", kShield, 14);
-    effect.particle_dead = AddBurst(node, "Fall", {.sprite = Sprite("fx/smoke"), .burst = 12, .lifetime = {0.5f, 1},
-                                                   .speed = {3, 7}, .drag = 3, .size = {1.4f, 2.6f}, .color = theme::kTextMuted});
-    effect.obj_barrier = Breathing(AddLight(node, "Barrier", "fx/ring", 5.4f, kShield, SortingLayer::Effects), 0.08f, 1);
-    effect.obj_gekirei = Breathing(AddLight(node, "Courage", "fx/glow", 8, theme::kDanger, SortingLayer::Decals), 0.2f, 0.7f);
+    effect.particle_dead = AddBurst(node, "Fall",
+                                    {.sprite = Sprite("fx/smoke"),
+                                     .burst = 12,
+                                     .lifetime = {0.5f, 1},
+                                     .speed = {3, 7},
+                                     .drag = 3,
+                                     .size = {1.4f, 2.6f},
+                                     .color = theme::kTextMuted});
+    effect.obj_barrier =
+        Breathing(AddLight(node, "Barrier", "fx/ring", 5.4f, kShield, SortingLayer::Effects), 0.08f, 1);
+    effect.obj_gekirei =
+        Breathing(AddLight(node, "Courage", "fx/glow", 8, theme::kDanger, SortingLayer::Decals), 0.2f, 0.7f);
     effect.obj_barrier->SetActive(false);
     effect.obj_gekirei->SetActive(false);
     return effect;
@@ -101,9 +147,10 @@ Node& AddWeapon(Node& hand, int id, bool gleams) {
     const Sprite picture = DataBase::Inst->mSO_DB_Skill.GetSkillData(id)->skillSprite;
     auto& head = weapon.AddChild("Head").Add<SpriteRenderer>(picture, SortingLayer::Actors, -1);
     head.size = Vec2(gleams ? 2.3f : 2);
-    head.GetNode().Add<ClipPlayer>().Add(
-        Clip(Player_WeaponAnimManager::attackAnim_triggerName).Turn("", {{0, 0}, {0.06f, 50}, {0.25f, 0, Ease::OutQuad}}));
-    if (gleams) AddLight(weapon, "Gleam", "fx/glow", 3, theme::kGold.WithAlpha(0.5f), SortingLayer::Decals).ignoreGroup = true;
+    head.GetNode().Add<ClipPlayer>().Add(Clip(Player_WeaponAnimManager::attackAnim_triggerName)
+                                             .Turn("", {{0, 0}, {0.06f, 50}, {0.25f, 0, Ease::OutQuad}}));
+    if (gleams)
+        AddLight(weapon, "Gleam", "fx/glow", 3, theme::kGold.WithAlpha(0.5f), SortingLayer::Decals).ignoreGroup = true;
     weapon.SetActive(false);
     return weapon;
 }
@@ -131,7 +178,8 @@ Player_ActiveFieldManager& BuildActivationArea(Node& node) {
     area.sizeY_initial = 2 * kActivationRadius;
     area.sizeUpRate_radius = area.sizeUpRate_box = kActivationGrowth;
     area.activateArea_circle = node.Add<CircleCollider>(area.radius_initial, ColliderKind::Trigger);
-    area.activateArea_box = node.Add<BoxCollider>(Vec2{kCorridorActivationWidth, area.sizeY_initial}, ColliderKind::Trigger);
+    area.activateArea_box =
+        node.Add<BoxCollider>(Vec2{kCorridorActivationWidth, area.sizeY_initial}, ColliderKind::Trigger);
     area.activateArea_box->SetEnabled(false);
     return area;
 }
@@ -140,7 +188,8 @@ Player_Move& BuildMovement(Node& hero) {
     auto& move = hero.Add<Player_Move>();
     move.moveSpeed_initial = kWalkSpeed;
     move.trans_moveVectorObject = hero.AddChild("Heading");
-    auto& arrow = move.trans_moveVectorObject->AddChild("Arrow").Add<SpriteRenderer>(Sprite("hero/heading"), SortingLayer::Decals);
+    auto& arrow = move.trans_moveVectorObject->AddChild("Arrow").Add<SpriteRenderer>(Sprite("hero/heading"),
+                                                                                     SortingLayer::Decals);
     arrow.GetNode().SetLocalPosition({0, 3.3f});
     return move;
 }
@@ -167,7 +216,8 @@ Player_Manager& BuildHero(Node& node) {
     CreatureModel& model = BuildCreatureModel(hero.figure->AddChild("Model"), "models/hero");
     hero.skeletonAnimHandler = model.GetNode().Add<SkeletonAnimHandler>();
     hero.mPlayer_WeaponAnimManager = BuildWeapons(model.GetNode().AddChild("Hand"));
-    Breathing(AddLight(node, "LanternLight", "fx/glow", 20, kLantern.WithAlpha(0.3f), SortingLayer::Decals), 0.06f, 1.7f);
+    Breathing(AddLight(node, "LanternLight", "fx/glow", 20, kLantern.WithAlpha(0.3f), SortingLayer::Decals), 0.06f,
+              1.7f);
     hero.mPlayer_Effect = BuildEffects(node.AddChild("Effects"), model);
 
     node.Add<Body>();

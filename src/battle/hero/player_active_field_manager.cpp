@@ -24,7 +24,8 @@ void Player_ActiveFieldManager::ActiveAreaSizeMod() {
     if (FieldKind() == ScrollType::MoveOnlyY) {
         activateArea_box->SetSize({activateArea_box->Size().x, sizeY_initial * (1 + sizeUpRate_box * counter)});
     }
-    if (FieldKind() == ScrollType::Free) activateArea_circle->SetRadius(radius_initial * (1 + counter * sizeUpRate_radius));
+    if (FieldKind() == ScrollType::Free)
+        activateArea_circle->SetRadius(radius_initial * (1 + counter * sizeUpRate_radius));
     ++counter;
 }
 

@@ -12,7 +12,8 @@ class CreatureModel;
 class Player_Effect : public Component {
 public:
     Ref<CreatureModel> playerSprite;
-    Ref<ParticleSystem> particle_damage, particle_cure, particle_getExp, particle_levelUp, particle_dead, particle_revival;
+    Ref<ParticleSystem> particle_damage, particle_cure, particle_getExp, particle_levelUp, particle_dead,
+        particle_revival;
     Ref<Node> obj_barrier;
     /// The glow of courage after a boss has fallen.
     Ref<Node> obj_gekirei;

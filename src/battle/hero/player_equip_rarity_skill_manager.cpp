@@ -29,7 +29,8 @@ Task<> Player_EquipRaritySkillManager::Initialize() {
 void Player_EquipRaritySkillManager::GrantRaritySkills(const S_EquipItemData& piece) {
     const int rarity = static_cast<int>(piece.rarity);
     for (int step = 1; step <= rarity; ++step) {
-        for (const auto* row : DataBase::Inst->mSO_EquipRaritySkill.Get_RaritySkillData_All(piece.itemId, Rarity(step))) {
+        for (const auto* row :
+             DataBase::Inst->mSO_EquipRaritySkill.Get_RaritySkillData_All(piece.itemId, Rarity(step))) {
             if (row->ignoreRarity == rarity || row->checkType == EquipRaritySkill::CheckType::none) continue;
             list_EquipRaritySkills.emplace_back(object_cont->Add<RaritySkillCont>(*this, *row));
         }

@@ -138,10 +138,12 @@ void Player_Manager::OnUpdate() {
     KeepSign(lastMoveDirection_y, mMoveController2D->CurrentDirection().y);
     if (!skeletonAnimHandler) return;
 
-    AnimState state = SqrLength(mMoveController2D->CurrentMovement()) > kWalkingSqrSpeed ? AnimState::Move : AnimState::Idle;
+    AnimState state =
+        SqrLength(mMoveController2D->CurrentMovement()) > kWalkingSqrSpeed ? AnimState::Move : AnimState::Idle;
     if (Digging) state = AnimState::Attack;
     skeletonAnimHandler->SetAnimation(IsDead() ? AnimState::Idle : state);
-    if (!IsDead()) skeletonAnimHandler->GetNode().SetLocalScale({lastMoveDirection_x > 0 ? -1 : 1, 1});  // drawn facing left
+    if (!IsDead())
+        skeletonAnimHandler->GetNode().SetLocalScale({lastMoveDirection_x > 0 ? -1 : 1, 1});  // drawn facing left
 }
 
 }  // namespace duskrun

@@ -11,9 +11,10 @@ namespace {
 
 /// As the table spells them, in the order of `SPtalentName`.
 constexpr std::array<std::string_view, 19> kNames{
-    "FirstSkillGet", "SkillRefleash", "MoveSpeedUp", "CureUp", "Drop_Equip", "DarknessDown", "Drop_Cure",
-    "Invincible", "Drop_Coin", "Cure20_AtLevelUp", "Drop_EnhanceItem", "CriticalUp", "Damage1000", "EquipBaseUp",
-    "BulletSizeUp", "BulletSpeedUp", "SkillDamageUp", "SkillCoolTimeDown", "MoveSpeedUp10",
+    "FirstSkillGet",    "SkillRefleash", "MoveSpeedUp",       "CureUp",        "Drop_Equip",
+    "DarknessDown",     "Drop_Cure",     "Invincible",        "Drop_Coin",     "Cure20_AtLevelUp",
+    "Drop_EnhanceItem", "CriticalUp",    "Damage1000",        "EquipBaseUp",   "BulletSizeUp",
+    "BulletSpeedUp",    "SkillDamageUp", "SkillCoolTimeDown", "MoveSpeedUp10",
 };
 
 }  // namespace

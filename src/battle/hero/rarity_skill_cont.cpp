@@ -19,7 +19,8 @@ using TargetType = EquipRaritySkill::TargetType;
 
 constexpr int kRefreshDelayMs = 100;
 constexpr int kPoolSettleMs = 100;
-constexpr std::array<std::string_view, 6> kEndNames{"none", "HP100_under", "HP50_over", "HP50_under", "damaged", "waitTime"};
+constexpr std::array<std::string_view, 6> kEndNames{"none",       "HP100_under", "HP50_over",
+                                                    "HP50_under", "damaged",     "waitTime"};
 
 Player_Manager& Hero() { return *Player_Manager::Inst; }
 Node& AttackPool() { return *Hero().mPlayer_AttackManager->trans_skillObjectPool; }

@@ -59,19 +59,15 @@ void DailyChallengeManager::Initialize() {
 void DailyChallengeManager::ApplyBuff(Buff buff, float value) {
     Player_HP& health = *Hero().mPlayer_HP;
     switch (buff) {
-        case Buff::LessExpNeeded:
-            Hero().mPlayer_LevelCont->Set_RequiredExpRate(value);
-            break;
+        case Buff::LessExpNeeded: Hero().mPlayer_LevelCont->Set_RequiredExpRate(value); break;
         case Buff::GrowingPickupArea:
             Hero().mPlayer_LevelCont->Set_LevelUpEventCallBack([value] {
-                Hero().mPlayer_ItemManager->Set_BuffUpRate_GetArea(value * static_cast<float>(Hero().mPlayer_LevelCont->Level));
+                Hero().mPlayer_ItemManager->Set_BuffUpRate_GetArea(value *
+                                                                   static_cast<float>(Hero().mPlayer_LevelCont->Level));
             });
             break;
-        case Buff::Nothing:
-            break;
-        case Buff::Speed:
-            Hero().mPlayer_Move->speedRate_dailyChallenge = value;
-            break;
+        case Buff::Nothing: break;
+        case Buff::Speed: Hero().mPlayer_Move->speedRate_dailyChallenge = value; break;
         case Buff::FullHealEachMinute:
             duration_checkTime_buff = kMinute;
             ev_timer_buff.Add([] {
@@ -83,58 +79,32 @@ void DailyChallengeManager::ApplyBuff(Buff buff, float value) {
             ev_timer_buff.Add([value] { SetAttackBuff(Hero().status_buff_attack + value); });
             health.Set_PlayerDamagedCallBack([] { SetAttackBuff(0); });
             break;
-        case Buff::LongerInvincibility:
-            health.invincibleTimeRate = value / health.duration_damagedInvincible;
-            break;
-        case Buff::MoreHealing:
-            health.cureRate_daily = value;
-            break;
-        case Buff::ShorterCoolDown:
-            Hero().status_buff_cooltime = value;
-            break;
-        case Buff::TwoCards:
-            CardChoice().Set_SkillGetCount(2);
-            break;
-        case Buff::DoubleLevels:
-            CardChoice().Set_SkillDoubleLevelUp(true);
-            break;
+        case Buff::LongerInvincibility: health.invincibleTimeRate = value / health.duration_damagedInvincible; break;
+        case Buff::MoreHealing: health.cureRate_daily = value; break;
+        case Buff::ShorterCoolDown: Hero().status_buff_cooltime = value; break;
+        case Buff::TwoCards: CardChoice().Set_SkillGetCount(2); break;
+        case Buff::DoubleLevels: CardChoice().Set_SkillDoubleLevelUp(true); break;
     }
 }
 
 void DailyChallengeManager::ApplyDebuff(Debuff debuff, float value) {
     switch (debuff) {
-        case Debuff::StandingHurts:
-            isPlayerMovingCheck = true;
-            break;
-        case Debuff::FastEnemies:
-            EnemyGenerator::Inst->Set_MoveSpeedEnhanceRate(value);
-            break;
+        case Debuff::StandingHurts: isPlayerMovingCheck = true; break;
+        case Debuff::FastEnemies: EnemyGenerator::Inst->Set_MoveSpeedEnhanceRate(value); break;
         case Debuff::FastTime:
             GameWatcher::Inst->timeScaleRate = value + 1;
             GameWatcher::Inst->TimeScaleChange(1);
             break;
-        case Debuff::LessHealing:
-            Hero().mPlayer_HP->cureRate_daily = value;
-            break;
+        case Debuff::LessHealing: Hero().mPlayer_HP->cureRate_daily = value; break;
         case Debuff::FewerSlots:
             Hero().mPlayer_PowerManager->skillMaxCount = kFewerSlots;
             Hero().mPlayer_AttackManager->skillMaxCount = kFewerSlots;
             break;
-        case Debuff::HarderTouch:
-            EnemyGenerator::Inst->Set_ColDamageEnahnceRate(value);
-            break;
-        case Debuff::MoreExpNeeded:
-            Hero().mPlayer_LevelCont->Set_RequiredExpRate(value);
-            break;
-        case Debuff::StrongElites:
-            EnemyGenerator::Inst->Set_EliteEnhanceRate(value);
-            break;
-        case Debuff::FewerCards:
-            CardChoice().skillSelectableCount = static_cast<int>(value);
-            break;
-        case Debuff::Darkness:
-            UI_Manager::Inst->AroundEffect_DarknessActivate(true);
-            break;
+        case Debuff::HarderTouch: EnemyGenerator::Inst->Set_ColDamageEnahnceRate(value); break;
+        case Debuff::MoreExpNeeded: Hero().mPlayer_LevelCont->Set_RequiredExpRate(value); break;
+        case Debuff::StrongElites: EnemyGenerator::Inst->Set_EliteEnhanceRate(value); break;
+        case Debuff::FewerCards: CardChoice().skillSelectableCount = static_cast<int>(value); break;
+        case Debuff::Darkness: UI_Manager::Inst->AroundEffect_DarknessActivate(true); break;
         case Debuff::EliteEachMinute:
             duration_checkTime_debuff = kMinute;
             ev_timer_debuff.Add([] { EnemyGenerator::Inst->EliteForceCreate_Randaom(); });

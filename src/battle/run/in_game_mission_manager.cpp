@@ -37,7 +37,8 @@ Task<> InGame_MissionManager::DoMissionStart(int progress, int timer) {
     currentProgress = progress;
     currentStage = GameWatcher::Inst->stageNumber;
     currentFloor = GameWatcher::Inst->floorNumber;
-    const InGameMissionData* row = DataBase::Inst->mSO_InGameMissionData.GetInGameMissionData(currentStage, currentFloor);
+    const InGameMissionData* row =
+        DataBase::Inst->mSO_InGameMissionData.GetInGameMissionData(currentStage, currentFloor);
     if (!row) {
         LogError("Stage {} has no mission for floor {}.", currentStage, currentFloor);
         co_return;

@@ -21,7 +21,8 @@ class BossBarRoom : public Component {
     void OnUpdate() override {
         RectTransform& box = RectTransform::Of(GetNode());
         const Vec2 place{0, GameWatcher::Inst->IsBossPhase() ? -kBarHeight : 0};
-        if (box.AnchoredPosition() != place) box.At(MoveTowards(box.AnchoredPosition(), place, kSlideSpeed * Time::Delta()));
+        if (box.AnchoredPosition() != place)
+            box.At(MoveTowards(box.AnchoredPosition(), place, kSlideSpeed * Time::Delta()));
     }
 };
 
@@ -67,7 +68,8 @@ InGame_MissionManager& BuildMission(Node& node) {
     Ribbon& floor = AddBanner(area, "FloorBanner", "", Accent::Main, -600, 1.5f);
     mission.otherTextObj = floor.GetNode();
     mission.otherText = floor.label;
-    mission.missionClearObj = AddBanner(underHeader, "MissionClear", "002_Battle/Mission/Clear", Accent::Second, -340, 3).GetNode();
+    mission.missionClearObj =
+        AddBanner(underHeader, "MissionClear", "002_Battle/Mission/Clear", Accent::Second, -340, 3).GetNode();
     mission.timeUpObj = AddBanner(area, "TimeUp", "002_Battle/Mission/TimeUp", Accent::Danger, -600, 1).GetNode();
     return mission;
 }

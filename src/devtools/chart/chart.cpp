@@ -28,7 +28,8 @@ void QXGUIChart::LogNewest() const {
     std::vector<std::string> entries;
     for (size_t i = 0; i < std::min(Colors.size(), values.size()); ++i) {
         const Color& line = Colors[i];
-        entries.push_back(fmt::format("<color=#{:02X}{:02X}{:02X}>◆</color> {:.2f}", ToByte(line.r), ToByte(line.g), ToByte(line.b), values[i]));
+        entries.push_back(fmt::format("<color=#{:02X}{:02X}{:02X}>◆</color> {:.2f}", ToByte(line.r), ToByte(line.g),
+                                      ToByte(line.b), values[i]));
     }
     Log("{}", fmt::to_string(fmt::join(entries, "\u3000 ")));
 }
@@ -60,7 +61,8 @@ void QXGUIChart::Draw(DrawList& list, float opacity) {
             if (line >= sample.values.size()) continue;
             const Vec2 point = PointOf(sample.time, sample.values[line]);
             // A line runs level from the left edge to its first sample.
-            list.AddLine(last.value_or(Vec2(DrawRect().min.x, point.y)), point, LineWidth, Faded(Colors[line], opacity));
+            list.AddLine(last.value_or(Vec2(DrawRect().min.x, point.y)), point, LineWidth,
+                         Faded(Colors[line], opacity));
             last = point;
         }
     }

@@ -15,7 +15,8 @@ void BuildItemGetter(Node& screen) {
 
     sheet.Heading("Wallet");
     sheet.Row();
-    sheet.Button("GetStamina", fmt::format("Stamina +{}", getter.getValue_stamina), [&] { getter.OnClickCallBack_GetStamina(); });
+    sheet.Button("GetStamina", fmt::format("Stamina +{}", getter.getValue_stamina),
+                 [&] { getter.OnClickCallBack_GetStamina(); });
     sheet.Button("GetGem", fmt::format("Gems +{}", getter.getValue_gem), [&] { getter.OnClickCallBack_GetGem(); });
     sheet.Button("GetCoin", fmt::format("Coins +{}", getter.getValue_coin), [&] { getter.OnClickCallBack_GetCoin(); });
 

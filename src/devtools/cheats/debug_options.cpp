@@ -79,7 +79,8 @@ std::vector<ConsoleMember> DebugOptions::Members() {
         {"Stamina", "スタミナ", home, 1, Number{Stamina, SetStamina}},
         {"AddEquip", "任意の装備を得る", builder, 1, [this] { AddEquip(); }},
         {"id", "アイテムID", builder, 0, Number{[this] { return itemId; }, [this](int v) { SetId(v); }, 0, 9999}},
-        {"ItemLevel", "レベル", builder, 0, Number{[this] { return itemLv; }, [this](int v) { SetItemLevel(v); }, 1, 999}},
+        {"ItemLevel", "レベル", builder, 0,
+         Number{[this] { return itemLv; }, [this](int v) { SetItemLevel(v); }, 1, 999}},
         {"Rare", "レアリティ", builder, 0, Number{[this] { return itemRarity; }, [this](int v) { SetRare(v); }, 0, 5}},
         {"ItemName", "対象アイテム名", builder, 0,
          ConsoleMember::Words{[this] { return ItemName(); }, [this](std::string v) { itemName = std::move(v); }}},
@@ -92,7 +93,8 @@ void DebugOptions::Obtain10000Gem() { Save().Save_FreeGemChange(10000, true); }
 
 void DebugOptions::ObtainManyItems() {
     SetStamina(Stamina() + kStaminaGift);
-    GrantAndList(WithEveryBlueprint({Reward(DataBase::COIN_ID, kFortune), Reward(DataBase::GEM_ID, kFortune)}, kManyBlueprints));
+    GrantAndList(
+        WithEveryBlueprint({Reward(DataBase::COIN_ID, kFortune), Reward(DataBase::GEM_ID, kFortune)}, kManyBlueprints));
 }
 
 void DebugOptions::LockAll() { UnlockManager::Inst->LockAll(); }
@@ -116,7 +118,8 @@ void DebugOptions::AddDay7DayCarnival() {
 void DebugOptions::AddRandomNormalEquip() {
     Rewards pieces;
     for (int i = 0; i < kPieceCount; ++i) {
-        if (const auto* row = DataBase::Inst->mSO_EquipItemData.Get_RandomEquipItem()) pieces.push_back(PlainPiece(*row));
+        if (const auto* row = DataBase::Inst->mSO_EquipItemData.Get_RandomEquipItem())
+            pieces.push_back(PlainPiece(*row));
     }
     GrantAndList(std::move(pieces));
 }

@@ -88,7 +88,9 @@ void Debug_SkillEnhancer::EquipSkillEnhance(int skillIndex) {
     Hero().mPlayer_AttackManager->DEBUG_SkillLevelUp(skillIndex);
 }
 
-void Debug_SkillEnhancer::SupportSkillEnhance(int skillIndex) { Hero().mPlayer_PowerManager->DEBUG_PowerUp(skillIndex); }
+void Debug_SkillEnhancer::SupportSkillEnhance(int skillIndex) {
+    Hero().mPlayer_PowerManager->DEBUG_PowerUp(skillIndex);
+}
 
 void Debug_SkillEnhancer::PlayerPowerUp() {
     PlayerStatus_AttackMod(kStrongStat);
@@ -128,7 +130,8 @@ void Debug_SkillEnhancer::CreateBomb() {
 }
 
 void Debug_SkillEnhancer::Hp_rest1() {
-    Hero().mIDamagable->AttackDamage(static_cast<int>(Hero().mPlayer_HP->Hp - 1), SO_Ani_DamageColor::ColorType::White, 0);
+    Hero().mIDamagable->AttackDamage(static_cast<int>(Hero().mPlayer_HP->Hp - 1), SO_Ani_DamageColor::ColorType::White,
+                                     0);
 }
 
 void Debug_SkillEnhancer::Player_SPTalentLevelSet() {
@@ -176,7 +179,8 @@ Task<> Debug_SkillEnhancer::StageLoad() {
         Log("<color=color.red> Stage:{0} is none... return </color>", *stageNum);
         co_return;
     }
-    if (!stage->isActive) Log("<color=color.red> Stage:{0} is not Activate!! デバックモードによりシーン移動 </color>", *stageNum);
+    if (!stage->isActive)
+        Log("<color=color.red> Stage:{0} is not Activate!! デバックモードによりシーン移動 </color>", *stageNum);
 
     BeginJump();
     SaveLoader::Inst->Player().isExStage = false;

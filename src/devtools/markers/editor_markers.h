@@ -40,7 +40,8 @@ inline void Error(std::string_view /*message*/, std::string_view /*personRespons
 inline void Display(std::string_view /*message*/) {}
 inline void Display(std::string_view /*title*/, std::string_view /*message*/, std::string_view /*ok*/) {}
 inline bool Confirm(std::string_view /*message*/, std::string_view /*ok*/, std::string_view /*cancel*/) { return true; }
-inline bool ConfirmWithTitle(std::string_view /*title*/, std::string_view message, std::string_view ok, std::string_view cancel) {
+inline bool ConfirmWithTitle(std::string_view /*title*/, std::string_view message, std::string_view ok,
+                             std::string_view cancel) {
     return Confirm(message, ok, cancel);
 }
 

@@ -22,7 +22,8 @@ constexpr float kSlowest = 4, kFastest = 8;
 constexpr float kTurnSpeed = 1.5f;
 constexpr int kSparksPerPress = 24;
 constexpr Vec2 kLightStart{0, -15};
-constexpr const char* kModels[] = {"models/gloop", "models/bat", "models/capling", "models/ghost", "models/imp", "models/frog"};
+constexpr const char* kModels[] = {"models/gloop", "models/bat", "models/capling",
+                                   "models/ghost", "models/imp", "models/frog"};
 
 /// Follows the pointer, and throws sparks at each press.
 class Lure : public Component {
@@ -67,7 +68,7 @@ Node& AddLure() {
                                               .size = {0.6f, 1.3f},
                                               .spin = {-180, 180},
                                               .color = theme::kGold,
-                                                                                            .worldSpace = true});
+                                              .worldSpace = true});
     return lure;
 }
 

@@ -158,9 +158,13 @@ void BuildSampleScene() {
         .Anchor(Anchor::TopRight)
         .At(-kPageMargin, -36)
         ->onClick.Bind(SwapLanguage);
-    Popup& tools = AddPopup(screen, "Tools", {.title = "sample_tools", .size = {960, 1300}, .closesItself = true}).Hidden();
+    Popup& tools =
+        AddPopup(screen, "Tools", {.title = "sample_tools", .size = {960, 1300}, .closesItself = true}).Hidden();
     BuildSampleTools(*tools.body);
-    AddIconButton(safe, "OpenTools", "icons/ui/settings").Anchor(Anchor::TopLeft).At(kPageMargin, -36)->onClick.Bind(tools, &Popup::Open);
+    AddIconButton(safe, "OpenTools", "icons/ui/settings")
+        .Anchor(Anchor::TopLeft)
+        .At(kPageMargin, -36)
+        ->onClick.Bind(tools, &Popup::Open);
     TabRow& tabs = AddTabRow(safe, "Tabs",
                              {{.name = "WidgetTab", .term = "sample_widgets", .icon = "icons/ui/star"},
                               {.name = "ListTab", .term = "sample_list", .icon = "icons/ui/mission"},

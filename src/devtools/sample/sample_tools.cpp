@@ -15,7 +15,8 @@ constexpr float kWidth = 860;
 constexpr int kDrawsLogged = 10;
 
 void AddSwingChart(Node& page) {
-    Node& gem = AddIcon(AddBox(page, "Swing").Anchor(Anchor::Top).At(0, -20).Size(kWidth, 200), "Gem", "icons/item/gem");
+    Node& gem =
+        AddIcon(AddBox(page, "Swing").Anchor(Anchor::Top).At(0, -20).Size(kWidth, 200), "Gem", "icons/item/gem");
     auto& swing = gem.Add<AutoMove_Pendulum>();
     swing.amplitude = {160, 50};
     swing.interval = 2;
@@ -50,9 +51,11 @@ void AddButtons(Node& page) {
     maker.pf = [](Node& coin) { AddIcon(RectTransform::Of(coin).Size(80, 80), "Coin", "icons/item/coin").Stretch(); };
 
     Node& row = AddRow(page, "ToolButtons").Anchor(Anchor::Bottom).At(0, 16).Size(kWidth, 130);
-    AddButton(row, "MakeCoin", Accent::Main, {.term = "sample_add", .icon = "icons/ui/plus"})->onClick.Bind(maker, &Sample::Instantiater::Inst);
+    AddButton(row, "MakeCoin", Accent::Main, {.term = "sample_add", .icon = "icons/ui/plus"})
+        ->onClick.Bind(maker, &Sample::Instantiater::Inst);
     auto& dice = page.Add<QXRandomSample>();
-    AddButton(row, "LogDice", Accent::Second, {.term = "sample_dice", .icon = "icons/ui/reroll"})->onClick.Bind([&dice] { dice.Log(kDrawsLogged); });
+    AddButton(row, "LogDice", Accent::Second, {.term = "sample_dice", .icon = "icons/ui/reroll"})
+        ->onClick.Bind([&dice] { dice.Log(kDrawsLogged); });
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ std::string TypeName(const std::type_info& type) {
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
     std::string name = demangled ? demangled.get() : type.name();
     for (const std::string_view prefix : {"duskrun::", "(anonymous namespace)::"}) {
-        for (auto at = name.find(prefix); at != std::string::npos; at = name.find(prefix)) name.erase(at, prefix.size());
+        for (auto at = name.find(prefix); at != std::string::npos; at = name.find(prefix))
+            name.erase(at, prefix.size());
     }
     return name;
 }

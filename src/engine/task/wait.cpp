@@ -31,9 +31,7 @@ bool Wait::Advance() {
             if (Time::Frame() == firstFrame_) return false;
             remaining_ -= kind_ == Kind::Frames ? 1 : kind_ == Kind::Scaled ? Time::Delta() : Time::UnscaledDelta();
             return remaining_ <= kRoundingSlack;
-        case Kind::Condition:
-            try {
-                return condition_();
+        case Kind::Condition: try { return condition_();
             } catch (...) {
                 error_ = std::current_exception();
                 return true;

@@ -35,10 +35,12 @@ Text& AddCounter(Node& parent, std::string name, std::string_view icon, float y)
 }
 
 void BuildExpGauge(UI_Header& header) {
-    const auto gauge = AddGauge(header.GetNode(), "Experience").Anchor(Anchor::Top).At(0, -168).Height(52).StretchX(96, 24);
+    const auto gauge =
+        AddGauge(header.GetNode(), "Experience").Anchor(Anchor::Top).At(0, -168).Height(52).StretchX(96, 24);
     header.Image_slider = gauge->fill;
     header.color_ExpGauge_normal = kSecond;
-    header.levelUpGradient = {{0, kSecond}, {0.25f, kGold}, {0.5f, kDanger}, {0.75f, Color::Hex(0xB569FF)}, {1, kSecond}};
+    header.levelUpGradient = {
+        {0, kSecond}, {0.25f, kGold}, {0.5f, kDanger}, {0.75f, Color::Hex(0xB569FF)}, {1, kSecond}};
 
     const auto gleam = AddImage(gauge, "Gleam", "ui/gauge_fill", Color::White().WithAlpha(0)).Stretch(6);
     header.anim_expGauge = gleam.Add<ClipPlayer>();
@@ -46,9 +48,17 @@ void BuildExpGauge(UI_Header& header) {
     header.anim_expGauge->Add(Clip("Gain").Fade("", {{0, 0.16f}, {0.2f, 0}}));
 
     header.particle_effect = AddBox(gauge, "Sparkles");
-    header.particle_effect->Add<ParticleSystem>(ParticleSettings{
-        .sprite = Sprite("fx/spark"), .playOnEnable = true, .loop = true, .rate = 50, .shape = ParticleShape::Box,
-        .box = {920, 40}, .lifetime = 0.6f, .speed = {20, 80}, .size = {24, 54}, .additive = true, .unscaled = true});
+    header.particle_effect->Add<ParticleSystem>(ParticleSettings{.sprite = Sprite("fx/spark"),
+                                                                 .playOnEnable = true,
+                                                                 .loop = true,
+                                                                 .rate = 50,
+                                                                 .shape = ParticleShape::Box,
+                                                                 .box = {920, 40},
+                                                                 .lifetime = 0.6f,
+                                                                 .speed = {20, 80},
+                                                                 .size = {24, 54},
+                                                                 .additive = true,
+                                                                 .unscaled = true});
     header.particle_effect->SetActive(false);
 
     const auto medal = AddIcon(gauge, "Level", "ui/level_medal", 104).Anchor(Anchor::Left).At(-76, 0);
@@ -58,8 +68,15 @@ void BuildExpGauge(UI_Header& header) {
 UI_Header& BuildHeader(Node& parent) {
     auto& header = AddBox(parent, "Header").Anchor(Anchor::Top).Height(240).StretchX().Add<UI_Header>();
     Node& bar = header.GetNode();
-    AddIconButton(bar, "Pause", "icons/ui/pause").Anchor(Anchor::TopLeft).At(22, -20)->onClick.Bind(header, &UI_Header::ButtonCallBack_Pause);
-    header.tmp_timer = AddText(bar, "Timer", "--:--", Outlined(84)).Anchor(Anchor::Top).Pivot(Anchor::Center).At(0, -82).Size(400, 110);
+    AddIconButton(bar, "Pause", "icons/ui/pause")
+        .Anchor(Anchor::TopLeft)
+        .At(22, -20)
+        ->onClick.Bind(header, &UI_Header::ButtonCallBack_Pause);
+    header.tmp_timer = AddText(bar, "Timer", "--:--", Outlined(84))
+                           .Anchor(Anchor::Top)
+                           .Pivot(Anchor::Center)
+                           .At(0, -82)
+                           .Size(400, 110);
     header.timerAnimation = header.tmp_timer->GetNode().Add<ClipPlayer>();
     header.timerAnimation->Add(Clip("Timer").Scale("", {{0, 1.3f}, {0.35f, 1, Ease::OutQuad}}));
     header.tmp_coin = AddCounter(bar, "Coins", "icons/item/coin", -24);
@@ -72,10 +89,12 @@ UI_Skillicon& BuildSkillRow(Node& parent) {
     const auto row = AddRow(parent, "Skills", 14).Anchor(Anchor::Bottom).At(0, 36).Size(1000, 112);
     auto& icons = row.Add<UI_Skillicon>();
     for (int i = 0; i < kSkillSlots; ++i) {
-        const auto plate = AddImage(row, fmt::format("Slot{}", i), "ui/panel_flat", kOutline.WithAlpha(0.7f)).Size(108, 112);
+        const auto plate =
+            AddImage(row, fmt::format("Slot{}", i), "ui/panel_flat", kOutline.WithAlpha(0.7f)).Size(108, 112);
         auto& slot = plate.Add<UI_SkillIcon_setter>();
         slot.image_skillicon = AddIcon(plate, "Icon", "", 86).At(0, 8);
-        slot.coolDownGaugeBack = AddImage(plate, "CoolDownBack", "", kPanelLight).Anchor(Anchor::Bottom).At(0, 10).Size(68, 7);
+        slot.coolDownGaugeBack =
+            AddImage(plate, "CoolDownBack", "", kPanelLight).Anchor(Anchor::Bottom).At(0, 10).Size(68, 7);
         slot.coolDownGaugeImg = AddImage(plate, "CoolDown", "", kMain).Anchor(Anchor::Bottom).At(0, 10).Size(68, 7);
         plate.Add<UI_Anim_AutoScaleIn>();
         icons.list_skillicons_attack.emplace_back(slot);
@@ -98,7 +117,9 @@ UI_BossHP& BuildBossBar(Node& parent, Node& worldParent) {
     WorldCanvas& aim = WorldCanvas::AddTo(worldParent.AddChild("ChargeWarning"));
     aim.sortingLayer = SortingLayer::Decals;
     const auto addArrow = [&](std::string name, float alpha) {
-        return AddImage(aim.GetNode(), std::move(name), "ui/charge_arrow", kDanger.WithAlpha(alpha)).Pivot(Anchor::Left).At(40, 0);
+        return AddImage(aim.GetNode(), std::move(name), "ui/charge_arrow", kDanger.WithAlpha(alpha))
+            .Pivot(Anchor::Left)
+            .At(40, 0);
     };
     addArrow("Path", 0.3f);
     boss.image_fillGauge = addArrow("Fill", 0.75f);
@@ -152,7 +173,8 @@ UI_PlayerAttackGauge& BuildPlayerAttackGauge(Node& node) {
     auto& gauge = RectTransform::Of(node).Size(kHeroBarWidth, 11).Add<UI_PlayerAttackGauge>();
     gauge.object_restBullete = AddRow(node, "Magazine", 4).Stretch();
     for (int i = 0; i < kMagazineSize; ++i) {
-        gauge.image_restBullete.emplace_back(AddThinBar(AddBox(*gauge.object_restBullete, "Bullet").Size(14, 14), kMain));
+        gauge.image_restBullete.emplace_back(
+            AddThinBar(AddBox(*gauge.object_restBullete, "Bullet").Size(14, 14), kMain));
     }
     gauge.object_restBullete->SetActive(false);
     gauge.object_coolTimeGauge = AddBox(node, "CoolDown").Stretch();

@@ -35,10 +35,13 @@ void BuildRushBanner(UI_AroundEffectManager& effects, Node& screen) {
     effects.CG_rushStart = AddFaded(screen, "Rush");
     Node& banner = effects.CG_rushStart->GetNode();
     AddImage(banner, "Band", "", kOutline.WithAlpha(0.75f)).At(0, kAlarmHeight).Height(170).StretchX();
-    for (const float edge : {-85.0f, 85.0f}) AddImage(banner, "Edge", "", kMain).At(0, kAlarmHeight + edge).Height(8).StretchX();
+    for (const float edge : {-85.0f, 85.0f})
+        AddImage(banner, "Edge", "", kMain).At(0, kAlarmHeight + edge).Height(8).StretchX();
     effects.CG_rushStartCNT = AddFaded(banner, "Blink", 1);
     AddWarningSigns(effects.CG_rushStartCNT->GetNode(), 430, 110);
-    AddLabel(effects.CG_rushStartCNT->GetNode(), "Title", "battle_rush", Outlined(68).Colored(kMain)).At(0, kAlarmHeight).Size(720, 110);
+    AddLabel(effects.CG_rushStartCNT->GetNode(), "Title", "battle_rush", Outlined(68).Colored(kMain))
+        .At(0, kAlarmHeight)
+        .Size(720, 110);
 }
 
 void BuildBossCaution(UI_AroundEffectManager& effects, Node& screen) {
@@ -49,7 +52,8 @@ void BuildBossCaution(UI_AroundEffectManager& effects, Node& screen) {
     Node& signs = effects.CG_triangle->GetNode();
     AddImage(signs, "Band", "", Color::Hex(0x3A0A1C, 0.85f)).At(0, kAlarmHeight).Height(220).StretchX();
     AddWarningSigns(signs, 410, 150);
-    effects.trans_tmpCaution = AddLabel(signs, "Title", "battle_boss", Outlined(120).Colored(kDanger)).At(0, kAlarmHeight).Size(640, 170);
+    effects.trans_tmpCaution =
+        AddLabel(signs, "Title", "battle_boss", Outlined(120).Colored(kDanger)).At(0, kAlarmHeight).Size(640, 170);
     effects.object_bossAppear = caution;
     caution.SetActive(false);
 }

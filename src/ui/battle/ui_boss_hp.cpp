@@ -28,7 +28,8 @@ void UI_BossHP::BossHPGauge_Mod(int bossID, float fillRate) {
     if (bossID != selectBossID) return;
     TweenFillAmount(*slider_bossHP, Clamp01(fillRate), animationTime_gaugeUp).Unscaled();
     if (fillRate > 0) return;
-    if (const auto fallen = std::ranges::find(list_bossIDs, bossID); fallen != list_bossIDs.end()) list_bossIDs.erase(fallen);
+    if (const auto fallen = std::ranges::find(list_bossIDs, bossID); fallen != list_bossIDs.end())
+        list_bossIDs.erase(fallen);
     if (list_bossIDs.empty()) return;
     selectBossID = list_bossIDs.front();
     ShowName(selectBossID);

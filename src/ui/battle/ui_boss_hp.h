@@ -9,7 +9,8 @@ class CanvasGroup;
 class Image;
 class Text;
 
-/// The boss's HP bar, which two bosses share one after the other, and the arrow that fills while an enemy aims a charge.
+/// The boss's HP bar, which two bosses share one after the other, and the arrow that fills while an enemy aims a
+/// charge.
 class UI_BossHP : public Component {
 public:
     Ref<CanvasGroup> CG_bossHP;

@@ -26,7 +26,8 @@ void Briefing::ButtonCallBack_GameStart() {
     UI_Manager::Inst->ResumeTime();
 }
 
-void UI_ChallengeLevelElement::Initialize(bool isActivate, const std::string& key_title, const std::string& key_detail) {
+void UI_ChallengeLevelElement::Initialize(bool isActivate, const std::string& key_title,
+                                          const std::string& key_detail) {
     GetNode().SetActive(isActivate);
     tmp_title->SetText(fmt::format("<color=#ADFF33>{}</color> : {}", Localization::Translate(key_title),
                                    Localization::Translate(key_detail)));

@@ -42,7 +42,10 @@ UI_DailyChallengeInfo& BuildDailyBriefing(Node& screen) {
     Node& column = AddFrame(briefing, "battle_daily_challenge", 860);
     const auto addCard = [&](std::string_view icon, Color color, Ref<Text>& title, Ref<Text>& info) {
         Node& card = AddModifierCard(column, 250, icon);
-        title = AddText(card, "Title", "", kHeading.Left().Colored(color)).Anchor(Anchor::TopLeft).At(140, -22).Size(700, 66);
+        title = AddText(card, "Title", "", kHeading.Left().Colored(color))
+                    .Anchor(Anchor::TopLeft)
+                    .At(140, -22)
+                    .Size(700, 66);
         info = AddText(card, "Text", "", kBody.Aligned(Anchor::TopLeft)).Stretch({140, 96, 24, 20});
     };
     addCard("icons/ui/arrow_up", kGood, briefing.tmp_buffTitle, briefing.tmp_buffInfo);

@@ -28,7 +28,9 @@ void UI_DamageContent::OnUpdate() {
     age_ += Time::Delta();
     if (age_ >= fadeStart + timing.time_feedOut) return NotActivate_ToReuse();
 
-    const auto progress = [this](float start, float seconds) { return Evaluate(Ease::OutQuad, (age_ - start) / seconds); };
+    const auto progress = [this](float start, float seconds) {
+        return Evaluate(Ease::OutQuad, (age_ - start) / seconds);
+    };
     Pose(progress(0, timing.time_feedIn) - progress(fadeStart, timing.time_feedOut),
          progress(timing.time_feedIn, timing.time_idlingDuration) * timing.length_moveY);
 }

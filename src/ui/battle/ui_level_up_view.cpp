@@ -20,13 +20,15 @@ void BuildLevelUp(UI_Manager& hub, Node& modals) {
     Node& cards = AddColumn(screen, "Cards", 26).At(0, -60).Size(1000, 1080);
     for (int i = 0; i < kCardCount; ++i) {
         UI_LevelUp_SkillContent& card = BuildSkillCard(cards, fmt::format("Card{}", i), false);
-        MakeButton(card.GetNode(), Feedback::SoundOnly).onClick.Bind(card, &UI_LevelUp_SkillContent::OnClickCallBack_skillSelect);
+        MakeButton(card.GetNode(), Feedback::SoundOnly)
+            .onClick.Bind(card, &UI_LevelUp_SkillContent::OnClickCallBack_skillSelect);
         PopInWhenShown(card.GetNode(), 0.07f * static_cast<float>(i));
         choice.array_skillContents.emplace_back(card);
     }
 
     Node& reroll = AddBox(screen, "RerollArea").At(0, -730);
-    choice.button_reSelect = AddButton(reroll, "Reroll", Accent::Second, {.term = "battle_reroll", .icon = "icons/ui/reroll"}).Width(440);
+    choice.button_reSelect =
+        AddButton(reroll, "Reroll", Accent::Second, {.term = "battle_reroll", .icon = "icons/ui/reroll"}).Width(440);
     choice.button_reSelect->onClick.Bind(choice, &UI_LevelUp::SkillReSelectCall);
 }
 

@@ -42,7 +42,9 @@ void UI_Manager::UI_Header_CoinMod(int count) { mUI_Header->Coin_Mod(count); }
 void UI_Manager::UI_Header_KillCountMod(int count) { mUI_Header->KillCount_Mod(count); }
 void UI_Manager::UI_LevelUpIconSet(int skillIndex) { mUI_Skillicon->SKillIcon_Set(skillIndex); }
 void UI_Manager::UI_EvolveIconSet(int skillIndex) { mUI_Skillicon->SkillIcon_Set_Evolve(skillIndex); }
-void UI_Manager::UI_DamageActivate(int damage, Vec2 position) { mUI_DamageController->DamageUI_Activate(damage, position); }
+void UI_Manager::UI_DamageActivate(int damage, Vec2 position) {
+    mUI_DamageController->DamageUI_Activate(damage, position);
+}
 
 void UI_Manager::AroundEffect_BossAppear() { mUI_AroundEffectManager->AroundEffect_BossAppeard(); }
 void UI_Manager::AroundEffect_RushStart() { mUI_AroundEffectManager->AroundEffect_RushStart(); }

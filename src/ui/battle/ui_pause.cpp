@@ -41,7 +41,8 @@ void UI_Pause::InitializeActivate(bool isActive) {
         const bool evolved = record.skillLevel == UI_Pause_SkillState::kEvolvedLevel;
         attacks.emplace_back(evolved ? skill.skillSprite_Evo : skill.skillSprite, record.skillLevel);
     }
-    for (const PowerUp_element_Load& record : Player_Manager::Inst->mPlayer_PowerManager->list_powerUpElementData_Load) {
+    for (const PowerUp_element_Load& record :
+         Player_Manager::Inst->mPlayer_PowerManager->list_powerUpElementData_Load) {
         powerUps.emplace_back(record.mSO_PowerUp->spriteIcon, record.ingameLevel);
     }
     FillRows(UI_skillState_attack, std::move(attacks));

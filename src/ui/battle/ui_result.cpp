@@ -18,7 +18,8 @@ constexpr int kBetweenCellsMs = 100;
 constexpr int kPausesBeforeOk = 4;
 
 std::string FloorProgress(int floor, int progress) {
-    const auto* mission = DataBase::Inst->mSO_InGameMissionData.GetInGameMissionData(GameWatcher::Inst->stageNumber, floor);
+    const auto* mission =
+        DataBase::Inst->mSO_InGameMissionData.GetInGameMissionData(GameWatcher::Inst->stageNumber, floor);
     return fmt::format("{0}F - {1}/{2}", floor, progress, mission ? mission->requireCount : 0);
 }
 

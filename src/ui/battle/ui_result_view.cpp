@@ -33,7 +33,9 @@ Node& BeginResult(RunResult& result, std::string title, bool isClear) {
     const auto hero = AddIcon(frame, "Hero", "hero/portrait", 440).At(0, 760);
     hero->greyedOut = !isClear;
     AddPanel(frame, "Panel").Size(980, 1120);
-    Revealed(result, AddRibbon(body, "Title", std::move(title), isClear ? Accent::Main : Accent::Danger).At(0, 550).Size(820, 150));
+    Revealed(
+        result,
+        AddRibbon(body, "Title", std::move(title), isClear ? Accent::Main : Accent::Danger).At(0, 550).Size(820, 150));
     result.tmp_chapter = AddText(body, "Stage", "", kTitle).At(0, 410).Size(880, 84);
     Revealed(result, result.tmp_chapter->GetNode());
     return body;
@@ -63,10 +65,25 @@ void EndResult(RunResult& result, Node& body) {
 UI_Result& BuildClear(Node& screen) {
     auto& result = screen.Add<UI_Result>();
     Node& body = BeginResult(result, "battle_clear", true);
-    Node& cheer = Revealed(result, AddLabel(body, "Congratulations", "battle_congratulations", kHeading.Colored(kSecond)).At(0, 320).Size(880, 70));
-    AddBox(cheer, "Confetti").At(0, 300).Add<ParticleSystem>(ParticleSettings{
-        .sprite = Sprite("fx/shard"), .playOnEnable = true, .burst = 90, .spread = 150, .lifetime = {1.6f, 2.6f}, .speed = {500, 1500},
-        .gravity = 900, .drag = 1.4f, .size = {22, 44}, .spin = {-400, 400}, .color = kGold, .color2 = kSecond, .unscaled = true});
+    Node& cheer =
+        Revealed(result, AddLabel(body, "Congratulations", "battle_congratulations", kHeading.Colored(kSecond))
+                             .At(0, 320)
+                             .Size(880, 70));
+    AddBox(cheer, "Confetti")
+        .At(0, 300)
+        .Add<ParticleSystem>(ParticleSettings{.sprite = Sprite("fx/shard"),
+                                              .playOnEnable = true,
+                                              .burst = 90,
+                                              .spread = 150,
+                                              .lifetime = {1.6f, 2.6f},
+                                              .speed = {500, 1500},
+                                              .gravity = 900,
+                                              .drag = 1.4f,
+                                              .size = {22, 44},
+                                              .spin = {-400, 400},
+                                              .color = kGold,
+                                              .color2 = kSecond,
+                                              .unscaled = true});
     result.tmp_count = AddFigure(result, body, "Kills", "icons/ui/skull", "battle_defeated", 210);
     EndResult(result, body);
     return result;

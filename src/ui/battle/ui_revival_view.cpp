@@ -19,7 +19,9 @@ void BuildRevival(UI_Manager& hub, Node& modals) {
     auto& offer = AddBox(modals, "Revival").Stretch().Add<UI_Revival>();
     offer.GetNode().SetActive(false);
     hub.mUI_Revival = offer;
-    const auto popup = AddPopup(offer.GetNode(), "Offer", {.title = "battle_revive", .size = {920, 1000}, .accent = Accent::Second, .closeButton = false});
+    const auto popup =
+        AddPopup(offer.GetNode(), "Offer",
+                 {.title = "battle_revive", .size = {920, 1000}, .accent = Accent::Second, .closeButton = false});
     offer.mainUI = popup;
     Node& body = *popup->body;
 
@@ -39,7 +41,9 @@ void BuildRevival(UI_Manager& hub, Node& modals) {
     offer.tmp_inButton_gem = AddAmount(*offer.obj_inButton_gem, "icons/item/gem");
     offer.obj_inButton_RCoin = AddBox(*pay->face, "CoinPrice");
     offer.tmp_inButton_Rcoin = AddAmount(*offer.obj_inButton_RCoin, "icons/item/revival_coin");
-    AddButton(body, "ReviveAd", Accent::Second, {.term = "battle_free", .icon = "icons/ui/ad"}).Anchor(Anchor::BottomRight).At(0, 10)
+    AddButton(body, "ReviveAd", Accent::Second, {.term = "battle_free", .icon = "icons/ui/ad"})
+        .Anchor(Anchor::BottomRight)
+        .At(0, 10)
         ->onClick.Bind(offer, &UI_Revival::OnClickCallBack_WatchAD);
 }
 

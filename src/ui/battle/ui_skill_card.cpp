@@ -31,7 +31,8 @@ void UI_LevelUp_SkillContent::Initialize(const AttackUnitSetting& data) {
     const bool evolves = data.currentState == AttackUnitSetting::EnhanceState::EvolveReady;
     const SO_SkillParameter& skill = *data.mSO_SkillParemeter_this;
     Describe(data.skillIndex, data.skillLevel, evolves);
-    Dress(evolves ? sprite_evolve : sprite_skill, evolves ? skill.skillSprite_Evo : skill.skillSprite, data.skillLevel == 0);
+    Dress(evolves ? sprite_evolve : sprite_skill, evolves ? skill.skillSprite_Evo : skill.skillSprite,
+          data.skillLevel == 0);
     LevelIconMod(data.skillLevel, evolves);
 }
 
@@ -80,7 +81,8 @@ void UI_LevelUp_SkillContent::LevelIconMod(int levelNow, bool isEvolve) {
     obejct_level->SetActive(!isEvolve);
     obejct_level_evo->SetActive(isEvolve);
     alphachange.Kill();
-    for (int level = 0; const auto& star : image_levelStars) star->color = level++ < levelNow ? kEarnedStar : Color::Clear();
+    for (int level = 0; const auto& star : image_levelStars)
+        star->color = level++ < levelNow ? kEarnedStar : Color::Clear();
 
     Image& next = isEvolve ? *image_levelStars_evo : *image_levelStars.at(static_cast<size_t>(levelNow));
     alphachange = Sequence(*this)

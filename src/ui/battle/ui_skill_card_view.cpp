@@ -18,9 +18,13 @@ Image& AddStar(Node& row, std::string_view picture) {
 void AddHintFrame(UI_LevelUp_SkillContent& card, Node& parent, float left) {
     const auto frame = AddImage(parent, "Evolves", "ui/pill").Anchor(Anchor::BottomLeft).At(left, 28).Size(690, 68);
     card.object_evolve = frame;
-    AddLabel(frame, "Label", "battle_evolves", kNumber.Sized(30).Left().Colored(kGold)).Anchor(Anchor::Left).At(24, 0).Size(190, 50);
+    AddLabel(frame, "Label", "battle_evolves", kNumber.Sized(30).Left().Colored(kGold))
+        .Anchor(Anchor::Left)
+        .At(24, 0)
+        .Size(190, 50);
     for (int i = 0; i < kHintIconCount; ++i) {
-        card.image_evolveIcons.push_back(AddIcon(frame, "Skill", "", 66).Anchor(Anchor::Left).At(220 + 74 * float(i), 0));
+        card.image_evolveIcons.push_back(
+            AddIcon(frame, "Skill", "", 66).Anchor(Anchor::Left).At(220 + 74 * float(i), 0));
     }
 }
 
@@ -41,7 +45,8 @@ UI_LevelUp_SkillContent& BuildSkillCard(Node& parent, std::string name, bool com
     card.obejct_isNew = AddTag(node, "New", "battle_new").Anchor(Anchor::TopLeft).At(14, 12);
     card.obejct_isNew->SetLocalRotation(6);
 
-    card.tmp_skillName = AddText(node, "Name", "", kHeading.Left()).Anchor(Anchor::TopLeft).At(left, -22).Size(720 - left, 68);
+    card.tmp_skillName =
+        AddText(node, "Name", "", kHeading.Left()).Anchor(Anchor::TopLeft).At(left, -22).Size(720 - left, 68);
     LabelStyle detail = kBody.Sized(compact ? 33 : 36).Aligned(Anchor::TopLeft);
     detail.text.lineSpacing = 1.18f;
     card.tmp_skillDetail = AddText(node, "Detail", "", detail).Stretch({left, 96, 34, compact ? 22.0f : 100.0f});
@@ -52,7 +57,8 @@ UI_LevelUp_SkillContent& BuildSkillCard(Node& parent, std::string name, bool com
         return row;
     };
     card.obejct_level = addStarRow("Stars");
-    for (int i = 0; i < kStarCount; ++i) card.image_levelStars.emplace_back(AddStar(*card.obejct_level, "ui/star_plain"));
+    for (int i = 0; i < kStarCount; ++i)
+        card.image_levelStars.emplace_back(AddStar(*card.obejct_level, "ui/star_plain"));
     card.obejct_level_evo = addStarRow("EvolutionStar");
     card.image_levelStars_evo = AddStar(*card.obejct_level_evo, "ui/star_evolved");
     if (!compact) AddHintFrame(card, node, left);

@@ -39,8 +39,13 @@ ClipPlayer& AddChestClips(Node& screen) {
     auto& clips = screen.Add<ClipPlayer>();
     clips.unscaled = true;
     clips.Add(Stage("In", false, true).Move("Chest", {{0, {0, 900}}, {0.6f, {0, 0}, Ease::OutBounce}}).Then("Wait"))
-        .Add(Stage("Wait", false, true).Scale("Chest", {{0, 1}, {0.5f, 1.06f, Ease::InOutSine}, {1, 1, Ease::InOutSine}}).Loop())
-        .Add(Stage("Tap", false, false).Turn("Chest", {{0, 0}, {0.05f, 6}, {0.15f, -6}, {0.2f, 0}}).Move("Chest", {{0, {0, 0}}, {0.1f, {0, 26}}, {0.2f, {0, 0}}}).Loop())
+        .Add(Stage("Wait", false, true)
+                 .Scale("Chest", {{0, 1}, {0.5f, 1.06f, Ease::InOutSine}, {1, 1, Ease::InOutSine}})
+                 .Loop())
+        .Add(Stage("Tap", false, false)
+                 .Turn("Chest", {{0, 0}, {0.05f, 6}, {0.15f, -6}, {0.2f, 0}})
+                 .Move("Chest", {{0, {0, 0}}, {0.1f, {0, 26}}, {0.2f, {0, 0}}})
+                 .Loop())
         .Add(Opening("Open_S", kSecond, 10))
         .Add(Opening("Open_M", kGold, 24))
         .Add(Opening("Open_L", kDanger, 60));
@@ -52,10 +57,19 @@ UI_TreasureOpenMod& BuildChest(Node& screen) {
     PopInWhenShown(AddRibbon(screen, "Title", "battle_treasure").At(0, 700).Size(780, 150));
     AddGlow(screen).At(0, kChestY).Size(900);
     AddRays(AddBox(screen, "Light").At(0, kChestY + 60)).Size(1400);
-    AddBox(screen, "Fountain").At(0, kChestY + 80).Add<ParticleSystem>(ParticleSettings{
-        .sprite = Sprite("icons/item/coin"), .duration = 2.2f, .burst = 10, .spread = 60, .lifetime = 1.5f, .speed = {900, 1500},
-        .gravity = 2000, .size = {60, 96}, .spin = {-300, 300}, .colorOverLife = {{0.8f, Color::White()}, {1, {1, 1, 1, 0}}},
-        .unscaled = true});
+    AddBox(screen, "Fountain")
+        .At(0, kChestY + 80)
+        .Add<ParticleSystem>(ParticleSettings{.sprite = Sprite("icons/item/coin"),
+                                              .duration = 2.2f,
+                                              .burst = 10,
+                                              .spread = 60,
+                                              .lifetime = 1.5f,
+                                              .speed = {900, 1500},
+                                              .gravity = 2000,
+                                              .size = {60, 96},
+                                              .spin = {-300, 300},
+                                              .colorOverLife = {{0.8f, Color::White()}, {1, {1, 1, 1, 0}}},
+                                              .unscaled = true});
     Node& box = AddBox(screen, "Chest").At(0, kChestY);
     AddIcon(box, "Closed", "icons/item/chest_rare", 520);
     AddIcon(box, "Open", "icons/item/chest_rare_open", 520);
@@ -69,7 +83,9 @@ UI_TreasureOpenMod& BuildChest(Node& screen) {
     chest.anim_coin->Add(Clip("Confirm").Scale("", {{0, 1}, {0.1f, 1.35f}, {0.45f, 1, Ease::OutBack}}));
 
     chest.anim = AddChestClips(screen);
-    AddPressArea(screen, "OpenChest", Feedback::None).Stretch()->onClick.Bind(chest, &UI_TreasureOpenMod::OnClickCallBack_TreasureOpen);
+    AddPressArea(screen, "OpenChest", Feedback::None)
+        .Stretch()
+        ->onClick.Bind(chest, &UI_TreasureOpenMod::OnClickCallBack_TreasureOpen);
     return chest;
 }
 
@@ -95,7 +111,10 @@ UI_TresureGetSkills& BuildSkills(Node& screen) {
 void BuildTreasure(UI_Manager& hub, Node& modals) {
     hub.mUI_TreasureOpenMod = BuildChest(AddModal(modals, "Treasure"));
     hub.mUI_TresureGetSkills = BuildSkills(AddModal(modals, "TreasureSkills"));
-    AddImage(hub.mUI_TresureGetSkills->GetNode(), "Veil", "", kBackground.WithAlpha(0.9f)).Stretch().GetNode().SetSiblingIndex(1);
+    AddImage(hub.mUI_TresureGetSkills->GetNode(), "Veil", "", kBackground.WithAlpha(0.9f))
+        .Stretch()
+        .GetNode()
+        .SetSiblingIndex(1);
 }
 
 }  // namespace duskrun

@@ -1,7 +1,7 @@
+#include "engine/anim/clip_player.h"
 #include "ui/outgame/home_views.h"
 #include "ui/outgame/ui_footer_manager.h"
 #include "ui/outgame/ui_header_manager.h"
-#include "engine/anim/clip_player.h"
 #include "ui/widgets/ui_sucked_item.h"
 
 namespace duskrun {
@@ -23,7 +23,8 @@ struct Counter {
 Counter AddCounter(Node& header, const std::string& name, std::string_view art, float x, float width) {
     const auto area = AddPressArea(header, name).Anchor(Anchor::Left).At(x, 0).Size(width, 110);
     AddImage(area, "Pill", "ui/pill").Stretch({30, 21, 0, 21});
-    return {area, AddIcon(area, "Icon", art, 88).Anchor(Anchor::Left), AddText(area, "Value", "", kNumber).Stretch({84, 0, 12, 0})};
+    return {area, AddIcon(area, "Icon", art, 88).Anchor(Anchor::Left),
+            AddText(area, "Value", "", kNumber).Stretch({84, 0, 12, 0})};
 }
 
 struct Tab {
@@ -47,10 +48,14 @@ UI_footerButton& AddTab(UI_FooterManager& footer, UnlockManager& unlocks, const 
     const auto button = AddPressArea(slot, look.name, Feedback::SoundOnly).Stretch();
     auto& tab = button.Add<UI_footerButton>();
     tab._type = look.type;
-    tab.image_seelctColorChange = AddImage(button, "Plate", "ui/panel_bright", footer.color_normal).Stretch({4, 10, 4, -40});
+    tab.image_seelctColorChange =
+        AddImage(button, "Plate", "ui/panel_bright", footer.color_normal).Stretch({4, 10, 4, -40});
     const auto icon = AddIcon(button, "Icon", look.icon, 112);
     tab.trans_iconObject = icon;
-    tab.nameText = AddLabel(button, "Name", look.term, kNumber.Sized(38).Colored(kText.WithAlpha(0))).Anchor(Anchor::Bottom).At(0, 10).Size(320, 54);
+    tab.nameText = AddLabel(button, "Name", look.term, kNumber.Sized(38).Colored(kText.WithAlpha(0)))
+                       .Anchor(Anchor::Bottom)
+                       .At(0, 10)
+                       .Size(320, 54);
     AddBadge(AddBox(button, "Corner").At(0, 0).Size(110, 100)).Hidden();
     if (look.rule) {
         auto& lock = slot.Add<UI_UnlockBase>(*look.rule);
@@ -82,7 +87,10 @@ UI_HeaderManager& BuildHeader(Node& safeArea, Node& flightLayer) {
     gems.button.onClick.Bind(header, &UI_HeaderManager::PushGemIcon);
     coins.button.onClick.Bind(header, &UI_HeaderManager::PushCoinIcon);
     AddIcon(stamina.icon, "Plus", "icons/ui/plus", 40).At(26, -26);
-    header.recoveryTimeText = AddText(row, "Recovery", "", kNumber.Sized(kMinTextSize).Colored(kSecond)).Anchor(Anchor::Left).At(340, -50).Size(170, 42);
+    header.recoveryTimeText = AddText(row, "Recovery", "", kNumber.Sized(kMinTextSize).Colored(kSecond))
+                                  .Anchor(Anchor::Left)
+                                  .At(340, -50)
+                                  .Size(170, 42);
     header.staminaText = stamina.value;
     header.gemText = gems.value;
     header.coinText = coins.value;
@@ -107,11 +115,17 @@ UI_FooterManager& BuildFooter(Node& safeArea, UnlockManager& unlocks) {
 
     footer.BackButtonView = AddBox(bar, "BackRow").Stretch().GetNode();
     footer.BackButtonView->SetActive(false);
-    footer.backButton = AddButton(*footer.BackButtonView, "Back", Accent::Plain, {.term = "home_back", .icon = "icons/ui/back"}).Anchor(Anchor::Left).At(30, 0).Width(320);
+    footer.backButton =
+        AddButton(*footer.BackButtonView, "Back", Accent::Plain, {.term = "home_back", .icon = "icons/ui/back"})
+            .Anchor(Anchor::Left)
+            .At(30, 0)
+            .Width(320);
     return footer;
 }
 
-Node& TabBadge(UI_FooterManager& footer, MenuType type) { return *footer.UI_FooterButtons.at(static_cast<size_t>(type))->GetNode().Find("Corner/Badge"); }
+Node& TabBadge(UI_FooterManager& footer, MenuType type) {
+    return *footer.UI_FooterButtons.at(static_cast<size_t>(type))->GetNode().Find("Corner/Badge");
+}
 
 Node& BuildSceneChangeCover(Node& overlay) {
     const auto cover = AddDim(overlay, "Cover").Hidden();

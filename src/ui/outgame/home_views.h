@@ -41,7 +41,8 @@ struct HomeEntry {
 };
 
 HomeMenu BuildHomeMenu(Node& room, UnlockManager& unlocks);
-HomeEntry AddHomeEntry(const HomeMenu& home, Node& place, const std::string& name, std::string_view icon, std::string term, const UnlockRule* rule);
+HomeEntry AddHomeEntry(const HomeMenu& home, Node& place, const std::string& name, std::string_view icon,
+                       std::string term, const UnlockRule* rule);
 
 /// Makes the entry a home button of that class.
 template <class T>

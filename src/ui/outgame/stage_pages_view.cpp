@@ -36,7 +36,9 @@ void BuildStageCell(Node& node) {
 }
 
 UI_StageRewardInfoUnit& AddChestCard(Node& strip, int distance) {
-    const auto card = AddPanel(strip, "ChestCard", distance == 0 ? PanelKind::Highlight : PanelKind::Card).At(kCardPitch * float(distance), 0).Size(320, 430);
+    const auto card = AddPanel(strip, "ChestCard", distance == 0 ? PanelKind::Highlight : PanelKind::Card)
+                          .At(kCardPitch * float(distance), 0)
+                          .Size(320, 430);
     auto& unit = card.Add<UI_StageRewardInfoUnit>();
     if (distance == 0) AddGlow(card).Size(420);
     unit.chapterText = AddText(card, "Chapter", "", kHeading.Sized(42)).At(0, 160).Size(290, 60);
@@ -53,7 +55,8 @@ UI_StageSelect& BuildStageSelect(Node& room) {
     page.SetActive(false);
     auto& select = page.Add<UI_StageSelect>();
     AddGlow(page, "Glow", kMain.WithAlpha(0.5f)).At(0, 110).Size(950);
-    select.m_scroller = RecyclingStrip::AddTo(AddBox(page, "StageStrip").At(0, 110).Size(2 * UI_StageSelect::kMiddle, 620));
+    select.m_scroller =
+        RecyclingStrip::AddTo(AddBox(page, "StageStrip").At(0, 110).Size(2 * UI_StageSelect::kMiddle, 620));
     select.m_scroller->padding = UI_StageSelect::kMiddle - UI_StageSelect::kCellSize / 2;
     select.m_scroller->SnapToCells();
     select.m_cellPrefab = BuildStageCell;
@@ -66,7 +69,9 @@ UI_StageSelect& BuildStageSelect(Node& room) {
     select.descriptionText = AddText(description, "Text").Stretch({40, 20, 40, 20});
     Node& stand = AddBox(page, "SelectStand").At(0, -580);
     select.trans_button = stand;
-    AddButton(stand, "SelectStage", Accent::Main, {.term = "home_select"}).Size(480, 160)->onClick.Bind(select, &UI_StageSelect::OnClickCallBack_Select);
+    AddButton(stand, "SelectStage", Accent::Main, {.term = "home_select"})
+        .Size(480, 160)
+        ->onClick.Bind(select, &UI_StageSelect::OnClickCallBack_Select);
     select.unlockText = AddText(page, "UnlockHint", "", kHeading.Colored(kGold)).At(0, -580).Size(960, 120);
     return select;
 }
@@ -78,8 +83,10 @@ UI_StageReward& BuildChapterChests(Node& room) {
     AddRibbon(page, "Title", "home_chests_title").At(0, 620).Size(820, 140);
     Node& strip = AddBox(page, "Strip").At(0, 260);
     AddImage(strip, "Rail", "", kPanelLight).Size(4000, 16);
-    for (int i = 0; i < UI_StageReward::kCards; ++i) chests.ui_infoUnits[i] = AddChestCard(strip, i - UI_StageReward::kCards / 2);
-    chests.anim = strip.Add<ClipPlayer>().Add(Clip("Slide").Move("", {{0, Vec2(0)}, {0.45f, Vec2(-kCardPitch, 0), Ease::InOutQuad}}));
+    for (int i = 0; i < UI_StageReward::kCards; ++i)
+        chests.ui_infoUnits[i] = AddChestCard(strip, i - UI_StageReward::kCards / 2);
+    chests.anim = strip.Add<ClipPlayer>().Add(
+        Clip("Slide").Move("", {{0, Vec2(0)}, {0.45f, Vec2(-kCardPitch, 0), Ease::InOutQuad}}));
 
     const auto panel = AddPanel(page, "Contents").At(0, -230).Size(960, 420);
     chests.conditionText = AddText(panel, "Condition", "", kHeading).At(0, 130).Size(880, 90);

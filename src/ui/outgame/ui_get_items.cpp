@@ -33,7 +33,8 @@ std::vector<ItemElementData> Expand(const ItemElementData& reward) {
 
 void UI_GetItems::OnSingletonAwake() {
     SaveLoader::Inst->itemObtainedQuietly.Add(this, [this](const ItemElementData& item) { InitShow(item, true); });
-    DataBase::Inst->chapterPackObtained.Add(this, [this](const std::vector<ItemElementData>& items) { InitShow(items, false); });
+    DataBase::Inst->chapterPackObtained.Add(
+        this, [this](const std::vector<ItemElementData>& items) { InitShow(items, false); });
 }
 
 void UI_GetItems::InitShow(const ItemElementData& item, bool isDontShow) { InitDoShow({item}, isDontShow); }
@@ -44,7 +45,9 @@ void UI_GetItems::InitShow(const std::vector<S_ItemData>& items, bool isDontShow
     InitDoShow(std::move(records), isDontShow);
 }
 
-void UI_GetItems::InitShow(const std::vector<ItemElementData>& items, bool isDontShow) { InitDoShow(items, isDontShow); }
+void UI_GetItems::InitShow(const std::vector<ItemElementData>& items, bool isDontShow) {
+    InitDoShow(items, isDontShow);
+}
 
 Task<> UI_GetItems::InitDoShow(std::vector<ItemElementData> items, bool isDontShow) {
     showParent->SetActive(!isDontShow);
@@ -80,7 +83,8 @@ void UI_GetItems::PushScreen() {
 }
 
 void ObtainSaveShowUI(ItemElementData reward) {
-    std::vector<ItemElementData> records = reward.itemId == ItemIds::RANDOMBLUEPRINT_ID ? reward.GetRandomBluePrints() : std::vector{reward};
+    std::vector<ItemElementData> records =
+        reward.itemId == ItemIds::RANDOMBLUEPRINT_ID ? reward.GetRandomBluePrints() : std::vector{reward};
     SaveLoader::Inst->SaveTogether([&] {
         for (ItemElementData& record : records) record.ObtainSave();
     });

@@ -1,12 +1,12 @@
 #include "ui/outgame/ui_header_manager.h"
 
 #include "data/data_base.h"
+#include "engine/core/random_source.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "persistence/save_loader.h"
 #include "persistence/stamina_manager.h"
-#include "engine/core/random_source.h"
 #include "services/sound/sound_cont.h"
 #include "ui/economy/shop/ui_purchase_stamina.h"
 #include "ui/widgets/ui_sucked_item.h"
@@ -71,7 +71,9 @@ Task<> UI_HeaderManager::DelaySpawnAddGem(int delta) {
     HeaderUIMod_FreeGem(balance, std::min(delta, balance));
 }
 
-void UI_HeaderManager::DelaySpawnAddStamina() { FlyIcons(pf_SuckedStamina, staminaPosObj->Position(), Sounds().se_ui_stamina); }
+void UI_HeaderManager::DelaySpawnAddStamina() {
+    FlyIcons(pf_SuckedStamina, staminaPosObj->Position(), Sounds().se_ui_stamina);
+}
 
 void UI_HeaderManager::PushStaminaIcon() { UI_PurchaseStamina::Inst->InitShow(); }
 
@@ -79,7 +81,9 @@ void UI_HeaderManager::PushGemIcon() { Log("Todo:(ジェム購入画面表示) �
 
 void UI_HeaderManager::PushCoinIcon() { Log("Todo:(コイン購入画面表示) ショップ画面を開く"); }
 
-void UI_HeaderManager::ShowStamina(int value) { staminaText->SetText(fmt::format("{} / {}", value, StaminaManager::GetMaxStamina())); }
+void UI_HeaderManager::ShowStamina(int value) {
+    staminaText->SetText(fmt::format("{} / {}", value, StaminaManager::GetMaxStamina()));
+}
 
 void UI_HeaderManager::Count(int endValue, int delta, const std::function<void(int)>& show) {
     show(endValue - delta);

@@ -54,15 +54,18 @@ void UI_Home_CenterStageInfoMgr::Initialize() {
     nameText->SetText(StageName(stage));
     stageImage->sprite = stages.Get_StageIconData(stage)->sprite_stageIcon;
     const auto record = SaveLoader::Inst->Get_stageData(stage);
-    const InGameMissionData* mission = DataBase::Inst->mSO_InGameMissionData.GetInGameMissionData(stage, record->bestFloorNum);
-    bestText->SetText(mission ? fmt::format("Best: {}F - {}/{}", record->bestFloorNum, record->bestMissionProgress, mission->requireCount)
+    const InGameMissionData* mission =
+        DataBase::Inst->mSO_InGameMissionData.GetInGameMissionData(stage, record->bestFloorNum);
+    bestText->SetText(mission ? fmt::format("Best: {}F - {}/{}", record->bestFloorNum, record->bestMissionProgress,
+                                            mission->requireCount)
                               : fmt::format("Best: {}F", record->bestFloorNum));
     GetNode().SetActive(true);
 }
 
 void HomeGameStartButton::Initialize() {
     requireStaminaText->SetText(std::to_string(requireStaminaVal));
-    requireStaminaText->color = SaveLoader::Inst->Get_StaminaData() < requireStaminaVal ? Color{1, 0, 0, 1} : Color::White();
+    requireStaminaText->color =
+        SaveLoader::Inst->Get_StaminaData() < requireStaminaVal ? Color{1, 0, 0, 1} : Color::White();
     isSceneChanging = false;
 }
 
@@ -84,7 +87,9 @@ Task<> HomeGameStartButton::StartRun() {
     co_await UIOutGameManager::Inst->SceneChange(kBattleScene);
 }
 
-void HomeChapterChestButton::Initialize() { notificationIcon->SetActive(SaveLoader::Inst->Get_StageRewardGetData_Level0Ready() != nullptr); }
+void HomeChapterChestButton::Initialize() {
+    notificationIcon->SetActive(SaveLoader::Inst->Get_StageRewardGetData_Level0Ready() != nullptr);
+}
 
 void PremiumPassButton::PushButton() { uiMonthlyPass->InitShow(); }
 

@@ -36,18 +36,24 @@ UI_Home_CenterStageInfoMgr& AddStagePanel(UI_HomeManager& home) {
 }
 
 void AddStartButton(const HomeMenu& home) {
-    Node& stand = AddBox(home.manager.GetNode(), "StartStand").Anchor(Anchor::Bottom).Pivot(Anchor::Center).At(0, kStartRowY + 30).Size(540, 220);
+    Node& stand = AddBox(home.manager.GetNode(), "StartStand")
+                      .Anchor(Anchor::Bottom)
+                      .Pivot(Anchor::Center)
+                      .At(0, kStartRowY + 30)
+                      .Size(540, 220);
     Pulse(stand, 0.025f, 1.6f);
     const auto button = AddButton(stand, "Start", Accent::Main).Stretch();
     AddLabel(*button->face, "Title", "home_start", Outlined(84)).At(0, 36).Size(480, 110);
     const auto price = AddImage(*button->face, "Price", "ui/pill").At(0, -54).Size(170, 60);
     AddIcon(price, "Icon", "icons/item/stamina", 72).At(-44, 0);
-    MakeHomeButton<HomeGameStartButton>(home, button).requireStaminaText = AddText(price, "Value", "", kHeading).At(30, 0).Size(80, 60);
+    MakeHomeButton<HomeGameStartButton>(home, button).requireStaminaText =
+        AddText(price, "Value", "", kHeading).At(30, 0).Size(80, 60);
 }
 
 }  // namespace
 
-HomeEntry AddHomeEntry(const HomeMenu& home, Node& place, const std::string& name, std::string_view icon, std::string term, const UnlockRule* rule) {
+HomeEntry AddHomeEntry(const HomeMenu& home, Node& place, const std::string& name, std::string_view icon,
+                       std::string term, const UnlockRule* rule) {
     Node& wrapper = AddBox(place, name + "Entry").Size(kEntrySize);
     const auto button = AddPressArea(wrapper, name).Stretch();
     const auto plate = AddImage(button, "Plate", "ui/panel_card").Anchor(Anchor::Top).Size(140, 140);
@@ -68,13 +74,22 @@ HomeMenu BuildHomeMenu(Node& room, UnlockManager& unlocks) {
     manager.mUI_Home_CntMgr = AddStagePanel(manager);
 
     const auto beside = [&menu](std::string name, float x) -> Node& {
-        return AddBox(menu, std::move(name)).Anchor(Anchor::Bottom).Pivot(Anchor::Center).At(x, kStartRowY + 20).Size(kEntrySize);
+        return AddBox(menu, std::move(name))
+            .Anchor(Anchor::Bottom)
+            .Pivot(Anchor::Center)
+            .At(x, kStartRowY + 20)
+            .Size(kEntrySize);
     };
     const HomeMenu home{manager, unlocks, AddEntryColumn(menu, "LeftColumn", Anchor::TopLeft, {14, -170}),
-                        AddEntryColumn(menu, "RightColumn", Anchor::TopRight, {-14, -170}), beside("RightOfStart", 400)};
-    AddIconButton(menu, "Settings", "icons/ui/settings").Anchor(Anchor::TopRight).At(-36, -24)->onClick.Bind(manager, &UI_HomeManager::OnClickCallBack_Setting);
+                        AddEntryColumn(menu, "RightColumn", Anchor::TopRight, {-14, -170}),
+                        beside("RightOfStart", 400)};
+    AddIconButton(menu, "Settings", "icons/ui/settings")
+        .Anchor(Anchor::TopRight)
+        .At(-36, -24)
+        ->onClick.Bind(manager, &UI_HomeManager::OnClickCallBack_Setting);
     AddStartButton(home);
-    const HomeEntry chests = AddHomeEntry(home, beside("LeftOfStart", -400), "OpenChapterChests", "icons/item/chest_normal", "home_chests_button", nullptr);
+    const HomeEntry chests = AddHomeEntry(home, beside("LeftOfStart", -400), "OpenChapterChests",
+                                          "icons/item/chest_normal", "home_chests_button", nullptr);
     MakeHomeButton<HomeChapterChestButton>(home, chests.button).notificationIcon = chests.badge;
     return home;
 }

@@ -37,7 +37,9 @@ void UI_RankUpManager::OnUpdate() {
 
 void UI_RankUpManager::RefreshText() { rankText->SetText(std::to_string(nowRank + 1)); }
 
-void UI_RankUpManager::PlayRankUpSE() { SoundCont::Inst->PlaySE(DataBase::Inst->mSO_SoundData.outGameSoundListSo.se_ui_rankup); }
+void UI_RankUpManager::PlayRankUpSE() {
+    SoundCont::Inst->PlaySE(DataBase::Inst->mSO_SoundData.outGameSoundListSo.se_ui_rankup);
+}
 
 void UI_RankUpManager::PushClose() {
     enableObj->SetActive(false);

@@ -38,7 +38,9 @@ void UI_Setting::SetState_BGM() {
     DataBase::Inst->mSO_SoundData.BGMPlay_OutGame(0);
 }
 
-void UI_Setting::SetState_Vibration() { SaveLoader::Inst->Save_SettingChange(SettingType::Vibration, toggle_Vib->currentState()); }
+void UI_Setting::SetState_Vibration() {
+    SaveLoader::Inst->Save_SettingChange(SettingType::Vibration, toggle_Vib->currentState());
+}
 
 void UI_Setting::SetState_Language() {
     const int index = dropdown_language->Value();

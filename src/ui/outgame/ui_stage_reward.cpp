@@ -39,7 +39,8 @@ ItemElementData RewardOf(const StageRewardData& row) {
 
 void UI_StageRewardInfoUnit::Initialize(bool isCleard, int chapter, int clearFloor, bool isClear) {
     chapterText->SetText(TranslateWith("001_UI/Name/Chapter", chapter));
-    conditionText->SetText(TranslateWith(isClear ? "001_UI/Home/ChapterChest/Clear" : "001_UI/Home/ChapterChest/m", clearFloor));
+    conditionText->SetText(
+        TranslateWith(isClear ? "001_UI/Home/ChapterChest/Clear" : "001_UI/Home/ChapterChest/m", clearFloor));
     obj_lock->SetActive(!isCleard);
 }
 
@@ -53,7 +54,9 @@ UI_StageReward::Chest UI_StageReward::Chest::After(int places) const {
     return {number / kChestsPerStage, number % kChestsPerStage + 1};
 }
 
-std::vector<const StageRewardData*> UI_StageReward::Chest::Rows() const { return DataBase::Inst->mSO_StageData.Get_StageRewardData(stage, 0, rewardNum); }
+std::vector<const StageRewardData*> UI_StageReward::Chest::Rows() const {
+    return DataBase::Inst->mSO_StageData.Get_StageRewardData(stage, 0, rewardNum);
+}
 
 void UI_StageReward::Initialize_Activate(UI_HomeManager& home) {
     manager = home;
@@ -71,8 +74,9 @@ void UI_StageReward::Initialize_Activate(UI_HomeManager& home) {
     for (int distance = -kMiddleCard; distance <= kMiddleCard; ++distance) ShowCard(distance);
     obj_getButton->SetActive(isReady);
     const StageRewardData& row = *current.Rows().front();
-    conditionText->SetText(row.rewardNum == kChestsPerStage ? TranslateWith("001_UI/Home/ChapterChest/ClearText", row.stage)
-                                                            : TranslateWith("001_UI/Home/ChapterChest/AmText", row.checkTime));
+    conditionText->SetText(row.rewardNum == kChestsPerStage
+                               ? TranslateWith("001_UI/Home/ChapterChest/ClearText", row.stage)
+                               : TranslateWith("001_UI/Home/ChapterChest/AmText", row.checkTime));
 }
 
 void UI_StageReward::ChooseChest() {

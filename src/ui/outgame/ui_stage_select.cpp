@@ -18,7 +18,9 @@ constexpr float kGlideSeconds = 1;
 /// From this stage on, the opening glide starts at the stage before.
 constexpr int kFirstFarStage = 4;
 
-bool IsOpen(const StageData& row) { return row.stage == 1 || (SaveLoader::Inst->Get_stageData(row.stage - 1)->clearLevel >= 0 && row.isActive == 1); }
+bool IsOpen(const StageData& row) {
+    return row.stage == 1 || (SaveLoader::Inst->Get_stageData(row.stage - 1)->clearLevel >= 0 && row.isActive == 1);
+}
 
 }  // namespace
 
@@ -71,7 +73,8 @@ void UI_StageSelect::OnUpdate() {
 }
 
 void UI_StageSelect::StageInfo_ScaleOut() {
-    for (Node* part : {&*trans_title, &*trans_description, &*trans_button, &unlockText->GetNode()}) ScaleChage(*part, 1, 0);
+    for (Node* part : {&*trans_title, &*trans_description, &*trans_button, &unlockText->GetNode()})
+        ScaleChage(*part, 1, 0);
 }
 
 Task<> UI_StageSelect::StageInfo_ScaleIn() {
@@ -81,7 +84,8 @@ Task<> UI_StageSelect::StageInfo_ScaleIn() {
     const bool isAvailable = selectedStageData->isActive == 1;
     const bool isLocked = isAvailable && !IsOpen(*selectedStageData);
     titleText->SetText(isAvailable ? StageName(stage) : Localization::Translate("500_Stage/StageName/ComingSoon"));
-    descriptionText->SetText(isAvailable ? StageInfo(stage) : Localization::Translate("500_Stage/StageName/info/ComingSoon"));
+    descriptionText->SetText(isAvailable ? StageInfo(stage)
+                                         : Localization::Translate("500_Stage/StageName/info/ComingSoon"));
     trans_button->SetActive(isAvailable && !isLocked);
     unlockText->GetNode().SetActive(isLocked);
     if (isLocked) {

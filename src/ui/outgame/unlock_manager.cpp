@@ -23,7 +23,8 @@ bool HasCleared() {
 bool HasLastedSixMinutes() { return SaveLoader::Inst->Get_BestPlayTime() >= 360; }
 
 void ForgetMenus() {
-    std::erase_if(SaveLoader::Inst->Player().alreadyUnlockMenuIds, [](const std::string& id) { return id.find(kStagePrefix) == std::string::npos; });
+    std::erase_if(SaveLoader::Inst->Player().alreadyUnlockMenuIds,
+                  [](const std::string& id) { return id.find(kStagePrefix) == std::string::npos; });
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ bool UI_UnlockBase::IsUnlocked() const { return !isHide && SaveLoader::Inst->Get
 bool UI_UnlockBase::TryUnlock() {
     if (!CanUnlock()) return false;
     if (!dontShowUnlockAnim)
-        UnlockManager::Inst->DoUnlockPlayAnim(unlockButtonIconImage->sprite, Localization::Translate(std::string("001_UI/Home/Unlock/") + rule.id));
+        UnlockManager::Inst->DoUnlockPlayAnim(unlockButtonIconImage->sprite,
+                                              Localization::Translate(std::string("001_UI/Home/Unlock/") + rule.id));
     SaveLoader::Inst->Save_UnlockMenu(rule.id);
     return true;
 }
@@ -85,8 +87,11 @@ bool UnlockManager::TryUnlockStage() {
     const SO_StageData& stages = DataBase::Inst->mSO_StageData;
     for (const StageData& row : stages.stageDatas) {
         const std::string id = kStagePrefix + std::to_string(row.stage);
-        if (row.stage == 1 || row.isActive == 0 || save.Get_IsAlreadyUnlock(id) || row.stage > save.GetMaxStageClearData() + 1) continue;
-        DoUnlockPlayAnim(stages.Get_StageIconData(row.stage)->sprite_stageIcon, TranslateWith("001_UI/Home/Unlock/Ch", row.stage));
+        if (row.stage == 1 || row.isActive == 0 || save.Get_IsAlreadyUnlock(id) ||
+            row.stage > save.GetMaxStageClearData() + 1)
+            continue;
+        DoUnlockPlayAnim(stages.Get_StageIconData(row.stage)->sprite_stageIcon,
+                         TranslateWith("001_UI/Home/Unlock/Ch", row.stage));
         save.Save_UnlockMenu(id);
         save.Save_SelectedStageNum(row.stage);
         UIOutGameManager::Inst->ReInitialize();
@@ -101,7 +106,9 @@ void UnlockManager::DoUnlockPlayAnim(Sprite picture, std::string text) {
     anim->Play(kClip);
 }
 
-void UnlockManager::PlayUnlockSE() { SoundCont::Inst->PlaySE(DataBase::Inst->mSO_SoundData.outGameSoundListSo.se_ui_rankup); }
+void UnlockManager::PlayUnlockSE() {
+    SoundCont::Inst->PlaySE(DataBase::Inst->mSO_SoundData.outGameSoundListSo.se_ui_rankup);
+}
 
 void UnlockManager::LockAll() {
     ForgetMenus();

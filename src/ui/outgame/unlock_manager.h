@@ -18,8 +18,9 @@ struct UnlockRule {
     bool (*isMet)();
 };
 
-extern const UnlockRule UI_UnlockEquip, UI_UnlockEvolve, UI_UnlockShop, UI_UnlockFirstPurchase, UI_UnlockPatrol, UI_UnlockPremiumPass,
-    UI_UnlockStartDash7DayMission, UI_UnlockChallenge, UI_UnlockMission, UI_UnlockDailyShop, UI_UnlockQuickPatrol, UI_UnlockDailySale, UI_UnlockDailyEvent;
+extern const UnlockRule UI_UnlockEquip, UI_UnlockEvolve, UI_UnlockShop, UI_UnlockFirstPurchase, UI_UnlockPatrol,
+    UI_UnlockPremiumPass, UI_UnlockStartDash7DayMission, UI_UnlockChallenge, UI_UnlockMission, UI_UnlockDailyShop,
+    UI_UnlockQuickPatrol, UI_UnlockDailySale, UI_UnlockDailyEvent;
 
 /// The lock of a control. It sits on a wrapper above the control, because every check switches its node on.
 class UI_UnlockBase : public Component {

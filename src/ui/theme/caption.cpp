@@ -36,7 +36,8 @@ void Caption::Arrange() {
     const float upper = stacked ? room.y * kUpperLineShare : room.y;
     const float lower = room.y - upper;
     const float suitedSize = upper * (stacked ? kStackedTextShare : kOneLineTextShare);
-    const float wanted = std::max(Resize(*label, textSize > 0 ? textSize : suitedSize), Resize(*subLabel, lower * kStackedTextShare));
+    const float wanted =
+        std::max(Resize(*label, textSize > 0 ? textSize : suitedSize), Resize(*subLabel, lower * kStackedTextShare));
     const bool hasIcon = icon->sprite && icon->GetNode().IsActiveSelf();
     if (wanted == 0) {
         icon->Box().Size(room * kLoneIconShare).At(0, 0);

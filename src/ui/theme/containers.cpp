@@ -14,15 +14,19 @@ Node& MakeScreen(Node& node, int sortOrder) {
 
 }  // namespace
 
-Node& AddScreen(Node& parent, std::string name, int sortOrder) { return MakeScreen(parent.AddChild(std::move(name)), sortOrder); }
+Node& AddScreen(Node& parent, std::string name, int sortOrder) {
+    return MakeScreen(parent.AddChild(std::move(name)), sortOrder);
+}
 
 Node& AddScreen(std::string name, int sortOrder) { return MakeScreen(Node::Create(std::move(name)), sortOrder); }
 
-Node& AddSafeArea(Node& screen, std::string name) { return AddBox(screen, std::move(name)).Stretch().Add<SafeArea>().GetNode(); }
+Node& AddSafeArea(Node& screen, std::string name) {
+    return AddBox(screen, std::move(name)).Stretch().Add<SafeArea>().GetNode();
+}
 
 Sprite PanelSprite(PanelKind kind) {
-    constexpr std::string_view kArt[] = {"ui/panel_raised", "ui/panel_sunken", "ui/panel_card", "ui/panel_highlight",
-                                         "ui/pill", "ui/panel_flat", "ui/panel_outline"};
+    constexpr std::string_view kArt[] = {"ui/panel_raised", "ui/panel_sunken", "ui/panel_card",   "ui/panel_highlight",
+                                         "ui/pill",         "ui/panel_flat",   "ui/panel_outline"};
     return Sprite(kArt[static_cast<int>(kind)]);
 }
 
@@ -32,7 +36,9 @@ Placed<Image> AddPanel(Node& parent, std::string name, PanelKind kind) {
     return panel;
 }
 
-Placed<RowLayout> AddRow(Node& parent, std::string name, float gap) { return AddBox(parent, std::move(name)).Add<RowLayout>(gap); }
+Placed<RowLayout> AddRow(Node& parent, std::string name, float gap) {
+    return AddBox(parent, std::move(name)).Add<RowLayout>(gap);
+}
 
 Placed<ColumnLayout> AddColumn(Node& parent, std::string name, float gap) {
     return AddBox(parent, std::move(name)).Add<ColumnLayout>(gap);

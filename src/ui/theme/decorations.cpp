@@ -26,15 +26,18 @@ public:
             float height;
             Color color;
         };
-        constexpr Band kBands[] = {{0, Color::Hex(0x8A4468)}, {0.2f, Color::Hex(0x4A2B63)}, {0.5f, Color::Hex(0x281C4C)}, {1, kBackground}};
+        constexpr Band kBands[] = {
+            {0, Color::Hex(0x8A4468)}, {0.2f, Color::Hex(0x4A2B63)}, {0.5f, Color::Hex(0x281C4C)}, {1, kBackground}};
         const Rect rect = Box().LocalRect();
         const AtlasRegion white = list.Region({}, rect.Size());
         const auto corner = [&](float x, const Band& band) {
-            return Vertex{{x, Lerp(rect.min.y, rect.max.y, band.height)}, Vec2(0.5f), Faded(band.color * color, opacity)};
+            return Vertex{
+                {x, Lerp(rect.min.y, rect.max.y, band.height)}, Vec2(0.5f), Faded(band.color * color, opacity)};
         };
         for (size_t i = 1; i < std::size(kBands); ++i) {
             const Band &low = kBands[i - 1], &high = kBands[i];
-            list.AddQuad(white, {corner(rect.min.x, low), corner(rect.max.x, low), corner(rect.max.x, high), corner(rect.min.x, high)});
+            list.AddQuad(white, {corner(rect.min.x, low), corner(rect.max.x, low), corner(rect.max.x, high),
+                                 corner(rect.min.x, high)});
         }
     }
 };
@@ -48,7 +51,9 @@ void AddStars(Node& sky) {
         const Vec2 spread = glm::fract(kScatter * static_cast<float>(i));
         const Vec2 spot{spread.x, Lerp(kHorizon, 1.0f, spread.y)};
         const float size = 12 + static_cast<float>(i * 7 % 4) * 6;
-        Node& star = AddImage(sky, "Star", "ui/sparkle", kText.WithAlpha(0.12f + 0.3f * spread.y)).Anchors(spot, spot).Size(size);
+        Node& star = AddImage(sky, "Star", "ui/sparkle", kText.WithAlpha(0.12f + 0.3f * spread.y))
+                         .Anchors(spot, spot)
+                         .Size(size);
         if (i % 3 == 0) Pulse(star, 0.3f, 2 + spread.x * 2);
     }
 }
@@ -72,7 +77,8 @@ Placed<Image> AddDivider(Node& parent, std::string name) {
 }
 
 Placed<Image> AddBadge(Node& parent, std::string name) {
-    const auto badge = AddIcon(parent, std::move(name), "ui/badge", kBadgeSize).Anchor(Anchor::TopRight).Pivot(Anchor::Center);
+    const auto badge =
+        AddIcon(parent, std::move(name), "ui/badge", kBadgeSize).Anchor(Anchor::TopRight).Pivot(Anchor::Center);
     badge.Add<IgnoreLayout>();
     Pulse(badge, 0.08f);
     return badge.At(-kBadgeInset, -kBadgeInset);

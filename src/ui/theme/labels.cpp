@@ -26,7 +26,8 @@ Placed<Text> AddLabel(Node& parent, std::string name, std::string term, const La
 
 Placed<Text> AddText(Node& parent, std::string name, std::string text, const LabelStyle& style) {
     UseCurrencySprites();
-    Text& label = AddBox(parent, std::move(name)).Size(kLabelWidth, style.text.size * kLineHeight).Add<Text>(style.text);
+    Text& label =
+        AddBox(parent, std::move(name)).Size(kLabelWidth, style.text.size * kLineHeight).Add<Text>(style.text);
     label.color = style.color;
     return label.SetText(std::move(text));
 }

@@ -34,7 +34,11 @@ struct LabelStyle {
 
 /// Heavy and outlined, so that it reads on any ground.
 constexpr LabelStyle Outlined(float size) {
-    return {{.size = size, .minSize = kMinTextSize, .weight = FontWeight::Heavy, .outline = 2 + size * 0.06f, .lineSpacing = 1.15f}};
+    return {{.size = size,
+             .minSize = kMinTextSize,
+             .weight = FontWeight::Heavy,
+             .outline = 2 + size * 0.06f,
+             .lineSpacing = 1.15f}};
 }
 
 inline constexpr LabelStyle kBanner = Outlined(96);

@@ -58,10 +58,13 @@ Tween PopIn(Node& node, float delaySeconds) {
 
 void PopInWhenShown(Node& node, float delaySeconds) { node.Add<PopOnEnable>(delaySeconds); }
 
-Tween Bump(Node& node, float amount) { return node.GetOrAdd<ScaleAccent>().Play(1 + amount, kBumpSeconds, Ease::OutQuad); }
+Tween Bump(Node& node, float amount) {
+    return node.GetOrAdd<ScaleAccent>().Play(1 + amount, kBumpSeconds, Ease::OutQuad);
+}
 
 Component& Pulse(Node& node, float amount, float periodSeconds) {
-    return node.Add<IdleMotion>([=](Node& moved, float seconds) { moved.SetLocalScale(1 + amount * Wave(seconds, periodSeconds)); });
+    return node.Add<IdleMotion>(
+        [=](Node& moved, float seconds) { moved.SetLocalScale(1 + amount * Wave(seconds, periodSeconds)); });
 }
 
 Component& Float(Node& node, float height, float periodSeconds) {
@@ -73,7 +76,8 @@ Component& Float(Node& node, float height, float periodSeconds) {
 }
 
 Component& Spin(Node& node, float degreesPerSecond) {
-    return node.Add<IdleMotion>([=](Node& moved, float seconds) { moved.SetLocalRotation(degreesPerSecond * seconds); });
+    return node.Add<IdleMotion>(
+        [=](Node& moved, float seconds) { moved.SetLocalRotation(degreesPerSecond * seconds); });
 }
 
 }  // namespace duskrun::theme

@@ -3,10 +3,11 @@
 #include "ui/theme/decorations.h"
 #include "ui/theme/motion.h"
 
-
 namespace duskrun::theme {
 
-Placed<Image> AddBrightCard(Node& parent, std::string name, Color color) { return AddImage(parent, std::move(name), "ui/panel_bright", color); }
+Placed<Image> AddBrightCard(Node& parent, std::string name, Color color) {
+    return AddImage(parent, std::move(name), "ui/panel_bright", color);
+}
 
 Placed<Image> AddShowpiece(Node& parent, std::string_view art, float size, Vec2 position) {
     Node& stand = AddBox(parent, "Showpiece").At(position);

@@ -31,7 +31,10 @@ void Furnish(Popup& popup, const PopupOptions& options) {
         popup.title = ribbon.Anchor(Anchor::Top).At(0, kRibbonRise).Width(options.size.x - kRibbonInset)->label;
     }
     if (!options.closeButton) return;
-    popup.closeButton = AddIconButton(panel, "Close", "icons/ui/close", Accent::Danger).Anchor(Anchor::TopRight).At(22, 34).Size(100, 106);
+    popup.closeButton = AddIconButton(panel, "Close", "icons/ui/close", Accent::Danger)
+                            .Anchor(Anchor::TopRight)
+                            .At(22, 34)
+                            .Size(100, 106);
     if (options.closesItself) popup.closeButton->onClick.Bind(popup, &Popup::Close);
 }
 

@@ -15,8 +15,10 @@ void UseCurrencySprites();
 /// The currency's picture and the amount, as rich text.
 std::string PriceText(Currency currency, long long amount);
 
-Placed<Text> AddPrice(Node& parent, std::string name, Currency currency, long long amount, const LabelStyle& style = kNumber);
+Placed<Text> AddPrice(Node& parent, std::string name, Currency currency, long long amount,
+                      const LabelStyle& style = kNumber);
 /// Change the price with `button->label->SetText(PriceText(...))`.
-Placed<Button> AddPriceButton(Node& parent, std::string name, Currency currency, long long amount, Accent accent = Accent::Main);
+Placed<Button> AddPriceButton(Node& parent, std::string name, Currency currency, long long amount,
+                              Accent accent = Accent::Main);
 
 }  // namespace duskrun::theme

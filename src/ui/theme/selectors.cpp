@@ -54,7 +54,8 @@ void AddTab(TabRow& row, const TabContent& content) {
     radio.activesOnSelect = {AddImage(node, "Lit", "ui/tab_lit").Stretch().Hidden()};
     node.Add<FadeWhenUnlit>();
     row.tabs.emplace_back(tab);
-    row.captions.push_back(AddCaption(node, "Caption", {.term = content.term, .text = content.text, .icon = content.icon}));
+    row.captions.push_back(
+        AddCaption(node, "Caption", {.term = content.term, .text = content.text, .icon = content.icon}));
 }
 
 }  // namespace

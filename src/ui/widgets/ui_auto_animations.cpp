@@ -33,7 +33,8 @@ void UI_Anim_AutoScaleInAndMove::OnEnable() {
 
 void UI_SafeAreaSetting::OnStart() {
     const Vec2 min = Screen::SafeArea().min / Screen::Size(), max = Screen::SafeArea().max / Screen::Size();
-    GetComponent<RectTransform>()->Anchors({left ? min.x : 0, bottom ? min.y : 0}, {right ? max.x : 1, top ? max.y : 1});
+    GetComponent<RectTransform>()->Anchors({left ? min.x : 0, bottom ? min.y : 0},
+                                           {right ? max.x : 1, top ? max.y : 1});
 }
 
 }  // namespace duskrun

@@ -29,7 +29,11 @@ void FurnishGoalRow(UI_GoalRow& row, std::string_view rewardIcon) {
     row.image_missionGauge = gauge->fill;
     row.tmp_missionStateCount = gauge->label;
 
-    const auto claim = AddButton(node, "Claim", Accent::Main, {.term = "goal_claim"}).Anchor(Anchor::Right).At(-20, 2).Size(196, 112).Hidden();
+    const auto claim = AddButton(node, "Claim", Accent::Main, {.term = "goal_claim"})
+                           .Anchor(Anchor::Right)
+                           .At(-20, 2)
+                           .Size(196, 112)
+                           .Hidden();
     claim->caption->textSize = 38;
     claim->onClick.Bind(row, &UI_GoalRow::OnClickCallBack_Get);
     row.button_get = claim;
@@ -42,7 +46,8 @@ float SharedGaugeRate(std::span<const int> thresholds, int value) {
     float filled = 0;
     for (const int threshold : thresholds) {
         const float share = 1.0f / static_cast<float>(thresholds.size());
-        if (value < threshold) return filled + share * static_cast<float>(value - previous) / static_cast<float>(threshold - previous);
+        if (value < threshold)
+            return filled + share * static_cast<float>(value - previous) / static_cast<float>(threshold - previous);
         previous = threshold;
         filled += share;
     }

@@ -35,7 +35,8 @@ UI_ItemElement& BuildItemCell(Node& node) {
     Node& body = AddBox(node, "Body").Stretch();
     cell.rarityBoardImage = AddImage(body, "Board", "ui/frame_normal").Stretch();
     cell.itemIconImage = AddIconOver(body, "Icon", "", {0.13f, 0.17f}, {0.87f, 0.91f});
-    cell.image_euipTypeIconRarity = AddIconOver(body, "SlotFrame", "ui/frame_normal_small", {-0.05f, 0.7f}, {0.3f, 1.05f});
+    cell.image_euipTypeIconRarity =
+        AddIconOver(body, "SlotFrame", "ui/frame_normal_small", {-0.05f, 0.7f}, {0.3f, 1.05f});
     cell.image_euipTypeIcon = AddIconOver(body, "Slot", "icons/ui/part_0", {0, 0.75f}, {0.25f, 1});
 
     LabelStyle figure = kNumber.Right();

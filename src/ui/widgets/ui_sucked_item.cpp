@@ -46,7 +46,8 @@ Template SuckedItemTemplate(std::string icon) {
         theme::AddImage(node, "Flash", "fx/glow", theme::kGold.WithAlpha(0)).Size(140);
         item.spriteObj = theme::AddIcon(node, "Icon", icon, 64);
         item.anim = node.Add<ClipPlayer>();
-        item.anim->Add(Clip("Default").Fade("Flash", {{0, 0.8f}, {0.25f, 0}}).Scale("Flash", {{0, 0.5f}, {0.25f, 1.2f}}));
+        item.anim->Add(
+            Clip("Default").Fade("Flash", {{0, 0.8f}, {0.25f, 0}}).Scale("Flash", {{0, 0.5f}, {0.25f, 1.2f}}));
     };
 }
 

@@ -47,7 +47,10 @@ theme::Placed<UI_TreasureButton> AddTreasureButton(Node& parent, std::string nam
     };
     button.anim = press.Add<ClipPlayer>();
     button.anim->Add(look("Default", false, false))
-        .Add(look("Claime", true, false).Turn("Body", {{0, 0}, {0.08f, 9}, {0.22f, -9}, {0.34f, 6}, {0.44f, 0}}).Lasting(1.1f).Loop())
+        .Add(look("Claime", true, false)
+                 .Turn("Body", {{0, 0}, {0.08f, 9}, {0.22f, -9}, {0.34f, 6}, {0.44f, 0}})
+                 .Lasting(1.1f)
+                 .Loop())
         .Add(look("Opened", false, true));
     return button;
 }

@@ -4,14 +4,9 @@ namespace duskrun {
 
 std::vector<TourArea> TourAreas() {
     return {
-        {"launch", TourLaunch}, {"cheats", TourCheats},
-        {"home", TourHome},
-        {"equipment", TourEquipment},
-        {"shop", TourShop},
-        {"goals", TourGoals},
-        {"battle", TourBattle}, {"field", TourField},
-        {"enemies", TourEnemies},
-        {"older", TourOlderSkills},
+        {"launch", TourLaunch},   {"cheats", TourCheats},     {"home", TourHome},     {"equipment", TourEquipment},
+        {"shop", TourShop},       {"goals", TourGoals},       {"battle", TourBattle}, {"field", TourField},
+        {"enemies", TourEnemies}, {"older", TourOlderSkills},
     };
 }
 

@@ -75,7 +75,7 @@ void TourBattle(Tour& tour) {
     run.Until("ResultOK", kRevealSeconds);
     tour.Shot("clear");
 
-    Driver& challenge = StartRun(tour, {.stage = 2, .challengeLevel = 3});
+    Driver& challenge = StartRun(tour, {.stage = 2, .challengeLevel = 2});
     tour.Shot("challenge_briefing");
     challenge.Tap("StartRun");
     PlayFor(challenge, 8);

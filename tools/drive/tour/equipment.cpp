@@ -23,8 +23,10 @@ void Enrich(PlayerSaveData& player) {
         own(204, Rarity::better, 12 - 5 * copy);
         for (const int itemId : {copy, 201 + copy, 401 + copy, 101 + copy}) own(itemId, Rarity::normal, 1);
     }
-    const S_ItemData stacks[] = {{ItemIds::COIN_ID, 12'400}, {ItemIds::EVOLUTION_ID, 3}, {1200, 2}, {1202, 48}, {1205, 7}};
-    for (const S_ItemData& stack : stacks) *FindOrAddRecord(player.S_ItemDatas, &S_ItemData::itemId, stack.itemId) = stack;
+    const S_ItemData stacks[] = {
+        {ItemIds::COIN_ID, 12'400}, {ItemIds::EVOLUTION_ID, 3}, {1200, 2}, {1202, 48}, {1205, 7}};
+    for (const S_ItemData& stack : stacks)
+        *FindOrAddRecord(player.S_ItemDatas, &S_ItemData::itemId, stack.itemId) = stack;
     player.rank = 4;
     player.talentLevel = 7;
     player.SPTalentLevel = 1;

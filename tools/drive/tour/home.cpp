@@ -22,8 +22,7 @@ void VisitFirstReturn(Tour& tour) {
     DismissPopups(driver);
     driver.Tap("Start");
     tour.Shot("cover");
-    driver.Wait(3);
-    driver.Relaunch();
+    EnterHome(driver, {.edit = [](PlayerSaveData&) { SaveLoader::Inst->Save_StagePlayingData({}); }});
     driver.Until("ResumeOffer");
     tour.Shot("resume");
 }

@@ -80,7 +80,8 @@ void QXMove::DrawGizmo() const {
     constexpr float kCubeEdge = 0.25f, kHeadInWorld = 0.5f, kHeadOnScreen = 20, kHeadDegrees = 20;
     const Vec2 start = ED_StartPosition();
     DebugLines::Box(Rect::FromCenter(start, Vec2(kCubeEdge)), DrawArrow::kGizmoColor);
-    DrawArrow::ForGizmo(start, ED_EndPosition() - start, GetComponentInParent<Canvas>() ? kHeadOnScreen : kHeadInWorld, kHeadDegrees);
+    DrawArrow::ForGizmo(start, ED_EndPosition() - start, GetComponentInParent<Canvas>() ? kHeadOnScreen : kHeadInWorld,
+                        kHeadDegrees);
 }
 
 }  // namespace duskrun

@@ -39,7 +39,12 @@ public:
     /// Flags, applied in the order enable, show, hide, disable.
     enum QXButtonState : unsigned { None = 0, Enable = 1, Disable = 2, Active = 4, Inactive = 8 };
     /// The first raises the counter and the second only reads it. The last two keep the previous play's priority.
-    enum class PriorityMode { 以前の命令はスキップ, 以前の命令を受け付ける, プレイ時に他を強制中止, プレイ時に他を即完了 };
+    enum class PriorityMode {
+        以前の命令はスキップ,
+        以前の命令を受け付ける,
+        プレイ時に他を強制中止,
+        プレイ時に他を即完了
+    };
     using Steps = std::vector<Ref<QXSTSequence>>;
 
     static inline int StaticPriority = std::numeric_limits<int>::min();

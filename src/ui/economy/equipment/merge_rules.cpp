@@ -49,7 +49,8 @@ bool IsMaterialByHand(const S_EquipItemData& base, const S_EquipItemData& materi
 
 bool IsPossibleMergeMaterial(const S_EquipItemData& base, const S_EquipItemData& material, const EquipMergeCost& rule) {
     if (material.part != base.part || material.id == base.id || !IsKnown(rule.requiredType)) return false;
-    return SharesEnough(base, material, rule.requiredType) && (rule.requiredType != kAnyWithoutStars || base.starLevel == 0);
+    return SharesEnough(base, material, rule.requiredType) &&
+           (rule.requiredType != kAnyWithoutStars || base.starLevel == 0);
 }
 
 SharedList<S_EquipItemData> GetMergeMaterial(const SharedList<S_EquipItemData>& pieces, const S_EquipItemData& base,

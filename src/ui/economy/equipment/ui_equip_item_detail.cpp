@@ -87,7 +87,8 @@ void UI_EquipItemDetail::EnhanceRequiredData_Mod() {
     image_requiredItem->sprite = tables.GetItemSprite(DataBase::ENHANCEITEM_BASEID + S_Data->part);
     if (S_Data->level < maxLevel) enhanceCostData = tables.mSO_EquipEnhanceCost.Get_EnhanceCostData(S_Data->level);
     if (!HasNextLevel()) {
-        for (const auto& text : {tmp_enhanceCost_coin, tmp_enhanceCost_item}) text->SetText("---").color = Color::White();
+        for (const auto& text : {tmp_enhanceCost_coin, tmp_enhanceCost_item})
+            text->SetText("---").color = Color::White();
         return;
     }
     ShowCost(*tmp_enhanceCost_coin, SaveLoader::Inst->Get_CoinData(), enhanceCostData->requiredCoin);
@@ -189,7 +190,9 @@ void UI_EquipItemDetail::LevelUpAnimation() {
     for (const Ref<Node>& flash : {trans_flash_lv, trans_flash_value}) Sweep(*flash, duration_lvAnim);
     for (const Ref<Text>& text : {tmp_level, tmp_enhanceValue}) {
         Node& node = text->GetNode();
-        Sequence(node).Append(TweenScale(node, scale_levelAnim, duration_lvAnim)).Append(TweenScale(node, 1.0f, duration_lvAnim));
+        Sequence(node)
+            .Append(TweenScale(node, scale_levelAnim, duration_lvAnim))
+            .Append(TweenScale(node, 1.0f, duration_lvAnim));
     }
 }
 

@@ -38,7 +38,8 @@ void AddSummary(UI_EquipItemDetail& detail, Node& body) {
 
     const auto [levelBar, levelFlash] = AddValueBar(body, "Level", -88);
     AddLabel(levelBar, "Title", "equip_level", kBody.Left().Colored(kTextMuted)).Stretch({26, 0, 300, 0});
-    detail.tmp_level = AddText(levelBar, "Value", "", kHeading).Anchor(Anchor::Right).Pivot(Anchor::Center).At(-150, 0).Width(240);
+    detail.tmp_level =
+        AddText(levelBar, "Value", "", kHeading).Anchor(Anchor::Right).Pivot(Anchor::Center).At(-150, 0).Width(240);
     detail.trans_flash_lv = levelFlash;
 
     const auto [statBar, statFlash] = AddValueBar(body, "Stat", -182);
@@ -50,10 +51,12 @@ void AddSummary(UI_EquipItemDetail& detail, Node& body) {
     };
     detail.image_AtkIcon = addStatName("ATK", "icons/ui/attack");
     detail.image_HpIcon = addStatName("HP", "icons/ui/heart");
-    detail.tmp_enhanceValue = AddText(statBar, "Value", "", kHeading).Anchor(Anchor::Right).Pivot(Anchor::Center).At(-150, 0).Width(240);
+    detail.tmp_enhanceValue =
+        AddText(statBar, "Value", "", kHeading).Anchor(Anchor::Right).Pivot(Anchor::Center).At(-150, 0).Width(240);
     detail.trans_flash_value = statFlash;
 
-    detail.tmp_description = AddText(body, "Description", "", kBody.Sized(34)).Anchor(Anchor::Top).At(0, -280).Size(860, 110);
+    detail.tmp_description =
+        AddText(body, "Description", "", kBody.Sized(34)).Anchor(Anchor::Top).At(0, -280).Size(860, 110);
 }
 
 void AddGradeSkills(UI_EquipItemDetail& detail, Node& body) {
@@ -80,7 +83,8 @@ void AddCosts(UI_EquipItemDetail& detail, Node& body) {
 void AddButtons(UI_EquipItemDetail& detail, Node& body) {
     Node& upper = AddRow(body, "Levelling", 30).Anchor(Anchor::Bottom).At(0, 150).Size(880, 130);
     Node& lower = AddRow(body, "Wearing", 30).Anchor(Anchor::Bottom).Size(880, 130);
-    const auto add = [&detail](Node& row, std::string name, Accent accent, CaptionContent content, auto action) -> Node& {
+    const auto add = [&detail](Node& row, std::string name, Accent accent, CaptionContent content,
+                               auto action) -> Node& {
         const auto button = AddButton(row, std::move(name), accent, content).Width(420);
         button->onClick.Bind(detail, action);
         return button;
@@ -88,18 +92,22 @@ void AddButtons(UI_EquipItemDetail& detail, Node& body) {
     using Detail = UI_EquipItemDetail;
     detail.button_levelUp = add(upper, "LevelUp", Accent::Main, {.term = "equip_level_up", .icon = "icons/ui/arrow_up"},
                                 &Detail::LevelUpButtonOnClickCallBack);
-    detail.button_levelUp_max = add(upper, "LevelUpMax", Accent::Main, {.term = "equip_level_up_max"}, &Detail::PushMaxLevel);
+    detail.button_levelUp_max =
+        add(upper, "LevelUpMax", Accent::Main, {.term = "equip_level_up_max"}, &Detail::PushMaxLevel);
     detail.tmp_isLevelMax = AddLabel(upper, "AtMax", "equip_at_max", kTitle.Colored(kGold)).Width(860);
-    detail.button_levelDown = add(lower, "LevelDown", Accent::Plain, {.term = "equip_level_down", .icon = "icons/ui/reroll"},
-                                  &Detail::OnClickCallBack_LevelDown);
+    detail.button_levelDown =
+        add(lower, "LevelDown", Accent::Plain, {.term = "equip_level_down", .icon = "icons/ui/reroll"},
+            &Detail::OnClickCallBack_LevelDown);
     detail.button_equip = add(lower, "Wear", Accent::Second, {.term = "equip_wear", .icon = "icons/ui/equip"},
                               &Detail::EquipButtonOnClickCallBack);
-    detail.button_unEquip = add(lower, "TakeOff", Accent::Danger, {.term = "equip_take_off"}, &Detail::EquipButtonOnClickCallBack);
+    detail.button_unEquip =
+        add(lower, "TakeOff", Accent::Danger, {.term = "equip_take_off"}, &Detail::EquipButtonOnClickCallBack);
 }
 
 UI_EquipLevelDown& AddLevelDown(Node& overlay) {
     const auto popup =
-        AddPopup(overlay, "LevelDownPopup", {.title = "equip_level_down", .size = {880, 980}, .closesItself = true}).Hidden();
+        AddPopup(overlay, "LevelDownPopup", {.title = "equip_level_down", .size = {880, 980}, .closesItself = true})
+            .Hidden();
     popup->outside->onClick.Bind(*popup, &Popup::Close);
     auto& levelDown = popup.Add<UI_EquipLevelDown>();
     Node& body = *popup->body;
@@ -109,7 +117,8 @@ UI_EquipLevelDown& AddLevelDown(Node& overlay) {
 
     Node& well = AddPanel(body, "Refund", PanelKind::Sunken).Anchor(Anchor::Bottom).At(0, 160).Height(240).StretchX();
     Node& row = AddRow(well, "Cells", 40).Stretch();
-    for (const char* name : {"Piece", "Coins", "Blueprints"}) levelDown.ui_returnItems.push_back(AddItemCell(row, name, 190));
+    for (const char* name : {"Piece", "Coins", "Blueprints"})
+        levelDown.ui_returnItems.push_back(AddItemCell(row, name, 190));
     AddButton(body, "ConfirmLevelDown", Accent::Main, {.term = "equip_level_down"})
         .Anchor(Anchor::Bottom)
         .Width(460)
@@ -120,7 +129,8 @@ UI_EquipLevelDown& AddLevelDown(Node& overlay) {
 }  // namespace
 
 UI_EquipItemDetail& AddEquipDetail(Node& overlay) {
-    const auto popup = AddPopup(overlay, "EquipDetail", {.title = "equip_bag", .size = {960, 1440}, .accent = Accent::Plain}).Hidden();
+    const auto popup =
+        AddPopup(overlay, "EquipDetail", {.title = "equip_bag", .size = {960, 1440}, .accent = Accent::Plain}).Hidden();
     auto& detail = popup.Add<UI_EquipItemDetail>();
     popup->outside->onClick.Bind(detail, &UI_EquipItemDetail::BackGrounudButtonOnClickCallBack);
     popup->closeButton->onClick.Bind(detail, &UI_EquipItemDetail::BackGrounudButtonOnClickCallBack);
@@ -131,7 +141,8 @@ UI_EquipItemDetail& AddEquipDetail(Node& overlay) {
     AddGradeSkills(detail, body);
     AddCosts(detail, body);
     AddButtons(detail, body);
-    detail.trans_materialShortMassage = AddBox(body, "Messages").Anchor(Anchor::Bottom).Pivot(Anchor::Center).At(0, 440);
+    detail.trans_materialShortMassage =
+        AddBox(body, "Messages").Anchor(Anchor::Bottom).Pivot(Anchor::Center).At(0, 440);
     detail.pf_shortMassage = BuildShortMessage;
     detail.mUI_EquipLevelDown = AddLevelDown(overlay);
     return detail;

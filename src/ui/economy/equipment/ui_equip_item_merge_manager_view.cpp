@@ -66,14 +66,18 @@ void AddRequirement(MergeScreen& screen, Node& bench) {
 void AddFooter(MergeScreen& screen, Node& area) {
     Node& bar = AddBox(area, "MergeFooter").Anchor(Anchor::Bottom).Height(kFooterHeight).StretchX(26, 26);
     screen.Pf_EquipMergeFooter = bar;
-    AddIconButton(bar, "Back", "icons/ui/back").Anchor(Anchor::Left).Size(140, 130)->onClick.Bind(screen, &MergeScreen::OnClickCallBack_Back);
+    AddIconButton(bar, "Back", "icons/ui/back")
+        .Anchor(Anchor::Left)
+        .Size(140, 130)
+        ->onClick.Bind(screen, &MergeScreen::OnClickCallBack_Back);
     AddButton(bar, "MergeAll", Accent::Second, {.term = "merge_all"})
         .Anchor(Anchor::Right)
         .Width(360)
         ->onClick.Bind(screen, &MergeScreen::PushMergeAll);
 
     Node& beat = AddBox(bar, "Ready").At(-110, 0);
-    const auto merge = AddButton(beat, "Merge", Accent::Main, {.term = "equip_merge", .icon = "icons/ui/merge"}).Size(420, 140);
+    const auto merge =
+        AddButton(beat, "Merge", Accent::Main, {.term = "equip_merge", .icon = "icons/ui/merge"}).Size(420, 140);
     merge->onClick.Bind(screen, &MergeScreen::OnClickCallBack_Merge);
     screen.button_merge = merge;
     Pulse(beat, 0.04f);

@@ -98,7 +98,8 @@ void UI_EquipManager::EnhanceItemInBag_Initialize() {
     std::ranges::stable_sort(stacks, {}, &S_ItemData::itemId);
     SharedList<S_ItemData> materials = stacks;
     std::erase_if(materials, [](const auto& stack) {
-        return stack->itemId < DataBase::ENHANCEITEM_BASEID || stack->itemId > DataBase::kLastItemId || stack->count <= 0;
+        return stack->itemId < DataBase::ENHANCEITEM_BASEID || stack->itemId > DataBase::kLastItemId ||
+               stack->count <= 0;
     });
     for (size_t index = 0; const auto& cell : list_ui_enhanceItemElement.List(materials.size())) {
         cell->Initialize_EnhanceItem(*materials[index++], false);
@@ -141,7 +142,8 @@ void UI_EquipManager::PushSortButton_EquipItem_UISort() {
 
 void UI_EquipManager::PushMergeButton_MergeUIActivate() { mUI_EquipItemMergeManager->InitializeActivate(*this); }
 
-void UI_EquipManager::EquipItemElement_Select(const EquipItemData& row, OwnedPiece piece, std::function<void()> onLevelUp) {
+void UI_EquipManager::EquipItemElement_Select(const EquipItemData& row, OwnedPiece piece,
+                                              std::function<void()> onLevelUp) {
     event_equipLevelUpElementMod.RemoveAll();
     event_equipLevelUpElementMod.Add(std::move(onLevelUp));
     mUI_EquipItemDetail->EquipItemDetail_Activate(row, std::move(piece), *this);

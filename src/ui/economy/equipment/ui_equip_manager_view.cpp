@@ -17,9 +17,7 @@ constexpr float kToolbarHeight = 140;
 constexpr int kBagColumns = 5;
 constexpr int kWeaponPart = 0;
 
-Node& AddWeaponModel(Node& hand, const std::string& picture) {
-    return AddIcon(hand, "Weapon", picture, 190).Hidden();
-}
+Node& AddWeaponModel(Node& hand, const std::string& picture) { return AddIcon(hand, "Weapon", picture, 190).Hidden(); }
 
 void AddCharacter(UI_EquipManager& screen, Node& stage) {
     Node& character = AddBox(stage, "Character").At(0, 60).Size(520, 520);
@@ -62,7 +60,10 @@ void AddToolbar(UI_EquipManager& screen, Node& shelf) {
     Node& bar = AddBox(shelf, "Toolbar").Anchor(Anchor::Top).At(0, -14).Height(kToolbarHeight - 14).StretchX(36, 36);
     AddLabel(bar, "Title", "equip_bag", kTitle.Left()).Anchor(Anchor::Left).At(6, 0).Width(330);
     const auto sort = AddButton(bar, "Sort", Accent::Plain, {.term = "equip_sort_rarity", .icon = "icons/ui/sort"});
-    sort.Anchor(Anchor::Right).At(-320, 0).Size(320, 108)->onClick.Bind(screen, &UI_EquipManager::PushSortButton_EquipItem_UISort);
+    sort.Anchor(Anchor::Right)
+        .At(-320, 0)
+        .Size(320, 108)
+        ->onClick.Bind(screen, &UI_EquipManager::PushSortButton_EquipItem_UISort);
     screen.tmp_sortButtonTitle = sort->label;
     AddButton(bar, "OpenMerge", Accent::Second, {.term = "equip_merge", .icon = "icons/ui/merge"})
         .Anchor(Anchor::Right)
@@ -87,7 +88,8 @@ UI_equipItemElement& AddSocket(Node& parent, std::string name, Vec2 position, st
     AddIcon(socket, "Hint", hint, size * 0.5f)->color = Color::White().WithAlpha(0.3f);
     const auto cell = AddEquipCell(socket, std::move(name)).Size(size).Hidden();
     // The bag's own check mark would cover the piece.
-    cell->face->selectObj = AddIcon(cell, "Chosen", "icons/ui/check", 64).Anchor(Anchor::BottomLeft).At(-14, -14).Hidden();
+    cell->face->selectObj =
+        AddIcon(cell, "Chosen", "icons/ui/check", 64).Anchor(Anchor::BottomLeft).At(-14, -14).Hidden();
     return cell;
 }
 

@@ -49,7 +49,8 @@ void UI_RequiredItem::Initialize(const EquipMergeCost& rule, const S_EquipItemDa
 
     fading_.Kill();
     CG_base->alpha = 0;
-    fading_ = TweenFade(*CG_base, 1, kFadeSeconds).SetDelay(kFadeSeconds).OnStart([this] { ReactivateIfShown(*obj_mainUI); });
+    fading_ =
+        TweenFade(*CG_base, 1, kFadeSeconds).SetDelay(kFadeSeconds).OnStart([this] { ReactivateIfShown(*obj_mainUI); });
 }
 
 void UI_RequiredItem::NotActivate() {
@@ -92,7 +93,9 @@ void UI_MergeAllResult::PushScreen() {
     if (std::exchange(isAnimationFin, true)) enableObj->SetActive(false);
 }
 
-void PlayMergeIconSound() { SoundCont::Inst->PlaySE(DataBase::Inst->mSO_SoundData.outGameSoundListSo.se_ui_merge_icon); }
+void PlayMergeIconSound() {
+    SoundCont::Inst->PlaySE(DataBase::Inst->mSO_SoundData.outGameSoundListSo.se_ui_merge_icon);
+}
 
 void PlayMergeStatusSound() {
     SoundCont::Inst->PlaySE(DataBase::Inst->mSO_SoundData.outGameSoundListSo.se_ui_merge_status);

@@ -20,15 +20,16 @@ Node& AddCelebration(Node& overlay, std::string name) {
 }
 
 ParticleSystem& AddSparkles(Node& parent, int count, float reach) {
-    return AddBox(parent, "Sparkles").Add<ParticleSystem>(ParticleSettings{.sprite = Sprite("fx/star"),
-                                                                           .burst = count,
-                                                                           .lifetime = {0.5f, 0.9f},
-                                                                           .speed = {reach * 2, reach * 4},
-                                                                           .drag = 4,
-                                                                           .size = {reach * 0.08f, reach * 0.16f},
-                                                                           .spin = {-200, 200},
-                                                                           .color = kGold,
-                                                                           .color2 = Color::White()});
+    return AddBox(parent, "Sparkles")
+        .Add<ParticleSystem>(ParticleSettings{.sprite = Sprite("fx/star"),
+                                              .burst = count,
+                                              .lifetime = {0.5f, 0.9f},
+                                              .speed = {reach * 2, reach * 4},
+                                              .drag = 4,
+                                              .size = {reach * 0.08f, reach * 0.16f},
+                                              .spin = {-200, 200},
+                                              .color = kGold,
+                                              .color2 = Color::White()});
 }
 
 /// The piece slams down, and sparkles as it lands.

@@ -14,7 +14,9 @@ namespace duskrun {
 
 void PurchaseManager::InitializePurchasing() {
     const DataBase& tables = *DataBase::Inst;
-    const auto list = [&](const std::string& code) { catalogue_.emplace(code, tables.so_ProductPrices.GetPriceText(code)); };
+    const auto list = [&](const std::string& code) {
+        catalogue_.emplace(code, tables.so_ProductPrices.GetPriceText(code));
+    };
     for (const auto& pack : tables.so_ShopChapterPack_ItemList.chapterPackItemDatas) list(pack.productCode);
     for (const auto& pack : tables.shop_Gems.shopGemDatas) list(pack.productCode);
     for (const auto& code : tables.so_DailySale.GetProductCodes()) list(code);
@@ -38,12 +40,14 @@ bool PurchaseManager::ProcessPurchase(const std::string& productCode) {
     // A copy, since the button that holds the code may be redrawn on the way.
     const std::string code = productCode;
     bool granted = false;
-    SaveLoader::Inst->SaveTogether([&] { granted = GrantChapterPack(code) || GrantPass(code) || GrantGemPack(code) || GrantSaleShelf(code); });
+    SaveLoader::Inst->SaveTogether(
+        [&] { granted = GrantChapterPack(code) || GrantPass(code) || GrantGemPack(code) || GrantSaleShelf(code); });
     return granted;
 }
 
 bool PurchaseManager::GrantChapterPack(const std::string& code) {
-    const auto* pack = DataBase::Inst->so_ShopChapterPack_ItemList.chapterPackItemDatas.First(&ChapterPackItemData::productCode, code);
+    const auto* pack =
+        DataBase::Inst->so_ShopChapterPack_ItemList.chapterPackItemDatas.First(&ChapterPackItemData::productCode, code);
     if (!pack) return false;
     pack->ObtainItem();
     PostPurchaseProcessing(code);
@@ -68,7 +72,8 @@ bool PurchaseManager::GrantPass(const std::string& code) {
     save.Player().isAlreadyObtainMonthlyPassItem = true;
     UI_GetItems::Inst->InitObtainSaveShow(goods, false);
     PostPurchaseProcessing(code);
-    AnalyticsManager::Inst->SendEvent_PurchaseMonthlyPass(code, gemsBefore, save.Get_FreeGemData(), staminaBefore, save.Get_StaminaData());
+    AnalyticsManager::Inst->SendEvent_PurchaseMonthlyPass(code, gemsBefore, save.Get_FreeGemData(), staminaBefore,
+                                                          save.Get_StaminaData());
     return true;
 }
 

@@ -74,7 +74,8 @@ Rarity Shop_GachaOpen::GetGachaRarity(const std::string& gachaName) {
     if (!chest) throw std::out_of_range(fmt::format("there is no chest named {}", gachaName));
     const int openings = SaveLoader::Inst->Player().shopGachaLimitData.GetShopGachaOpenCount(gachaName);
     std::vector<const GachaRarityRate*> rates;
-    for (const auto& rate : openings < chest->gachaLimitAmount ? chest->gachaItems : chest->gachaLimitItems) rates.push_back(&rate);
+    for (const auto& rate : openings < chest->gachaLimitAmount ? chest->gachaItems : chest->gachaLimitItems)
+        rates.push_back(&rate);
     const GachaRarityRate* drawn = PickByWeight(rates, &GachaRarityRate::rate);
     return drawn ? drawn->rarity : Rarity::good;
 }
@@ -104,7 +105,8 @@ Task<> Shop_GachaOpen::ShowResult() {
     RewindAnim();
     chestObj->SetActive(false);
     for (const ItemElementData& piece : std::vector(itemElementDatas)) {
-        const auto icon = Instantiate(pfGachaResultItemIconAddUI, &*resultInstPosObj).GetComponent<UI_GachaResultItemIconAddUI>();
+        const auto icon =
+            Instantiate(pfGachaResultItemIconAddUI, &*resultInstPosObj).GetComponent<UI_GachaResultItemIconAddUI>();
         icon->Init(piece, true, false);
         resultUiItemElement.push_back(icon);
         SoundCont::Inst->PlaySE(Sounds().se_ui_getitem);

@@ -13,11 +13,15 @@ constexpr int kSecondsToEarnOffer = 360;
 
 }  // namespace
 
-void DailySaleButton::Initialize() { notificationIcon->SetActive(!SaveLoader::Inst->Get_IsAlreadyPurchaseDailySaleShopItem(kFreeShelfCode)); }
+void DailySaleButton::Initialize() {
+    notificationIcon->SetActive(!SaveLoader::Inst->Get_IsAlreadyPurchaseDailySaleShopItem(kFreeShelfCode));
+}
 
 void DailySaleButton::PushButton() { dailySale->Init(); }
 
-bool ChargeRewardButton::IsShow() { return !UI_ChargeReward::IsClaimed() && SaveLoader::Inst->Get_BestPlayTime() >= kSecondsToEarnOffer; }
+bool ChargeRewardButton::IsShow() {
+    return !UI_ChargeReward::IsClaimed() && SaveLoader::Inst->Get_BestPlayTime() >= kSecondsToEarnOffer;
+}
 
 void ChargeRewardButton::Initialize() { GetNode().SetActive(IsShow()); }
 

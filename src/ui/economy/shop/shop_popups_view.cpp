@@ -37,7 +37,8 @@ UI_ItemElement& AddPassReward(Node& card, std::string name, std::string term, fl
 }
 
 /// `kind` is the pass's part of its picture's address and of its term.
-UI_MonthlyPassElement& AddPass(Node& column, const std::string& name, const std::string& kind, std::string productCode, Color color) {
+UI_MonthlyPassElement& AddPass(Node& column, const std::string& name, const std::string& kind, std::string productCode,
+                               Color color) {
     const auto card = AddBrightCard(column, name, color).Size(900, 620);
     auto& pass = card.Add<UI_MonthlyPassElement>();
     pass.productCode = std::move(productCode);
@@ -46,7 +47,10 @@ UI_MonthlyPassElement& AddPass(Node& column, const std::string& name, const std:
     pass.purchaseObtainItem = AddPassReward(card, "Now", "shop_pass_now", 40);
     pass.dailyObtainItem = AddPassReward(card, "Daily", "shop_pass_daily", 280);
 
-    const auto well = AddImage(card, "Privileges", "ui/panel_flat", kOutline.WithAlpha(0.55f)).Anchor(Anchor::Bottom).At(0, 36).Size(850, 230);
+    const auto well = AddImage(card, "Privileges", "ui/panel_flat", kOutline.WithAlpha(0.55f))
+                          .Anchor(Anchor::Bottom)
+                          .At(0, 36)
+                          .Size(850, 230);
     const auto addLine = [&](std::string line, std::string_view icon, float y) {
         AddIcon(well, line + "Icon", icon, 56).Anchor(Anchor::Left).At(18, y);
         return AddText(well, std::move(line), "", kBody.Sized(34).Left()).Anchor(Anchor::Left).At(86, y).Size(460, 60);
@@ -54,14 +58,17 @@ UI_MonthlyPassElement& AddPass(Node& column, const std::string& name, const std:
     pass.detailPatrolRateText = addLine("Patrol", "icons/item/patrol_coins", 68);
     pass.detailQuickPatrolAmountText = addLine("Quick", "icons/ui/patrol", 0);
     pass.detailStaminaText = addLine("Stamina", "icons/item/stamina", -68);
-    const auto buy = AddButton(well, "Buy" + name, Accent::Main, {.icon = kMoneyIcon}).Anchor(Anchor::Right).At(-20, 0).Width(280);
+    const auto buy =
+        AddButton(well, "Buy" + name, Accent::Main, {.icon = kMoneyIcon}).Anchor(Anchor::Right).At(-20, 0).Width(280);
     buy->onClick.Bind(pass, &UI_MonthlyPassElement::PushPurchase);
     pass.priceText = buy->label;
 
-    const Ref<Node> active = AddTag(card, "Active", "shop_pass_active", kGood).Anchor(Anchor::TopLeft).At(-6, -4).Size(180, 60).Hidden();
+    const Ref<Node> active =
+        AddTag(card, "Active", "shop_pass_active", kGood).Anchor(Anchor::TopLeft).At(-6, -4).Size(180, 60).Hidden();
     active->SetLocalRotation(8);
     pass.autoUI_purchaseStatus = card.Add<AutoUIStatus>();
-    pass.autoUI_purchaseStatus->statusList = {{"Default"}, {.StatusName = "Buy", .showOnActivate = {active}, .hideOnDeactivate = {active}}};
+    pass.autoUI_purchaseStatus->statusList = {
+        {"Default"}, {.StatusName = "Buy", .showOnActivate = {active}, .hideOnDeactivate = {active}}};
     return pass;
 }
 
@@ -69,7 +76,8 @@ UI_MonthlyPassElement& AddPass(Node& column, const std::string& name, const std:
 
 void BuildPurchaseConfirm(Node& parent) {
     auto& confirm = AddBox(parent, "PurchaseConfirm").Stretch().Add<UI_ShopPurchaseConfirm>();
-    Popup& popup = AddOffer(confirm.GetNode(), "Confirm", {.title = "shop_confirm", .size = {800, 760}}, [&confirm] { confirm.PushClose(); });
+    Popup& popup = AddOffer(confirm.GetNode(), "Confirm", {.title = "shop_confirm", .size = {800, 760}},
+                            [&confirm] { confirm.PushClose(); });
     confirm.enableObj = popup.GetNode();
     Node& body = *popup.body;
     AddRays(body).At(0, 140).Size(460);
@@ -82,21 +90,28 @@ void BuildPurchaseConfirm(Node& parent) {
 
 void BuildChestInvitation(Node& parent) {
     auto& invitation = AddBox(parent, "ChestInvitation").Stretch().Add<UI_GachaAdPop>();
-    Popup& popup = AddOffer(invitation.GetNode(), "Invitation", {.title = "shop_invite", .size = {860, 920}}, [&invitation] { invitation.PushCloseButton(); });
+    Popup& popup = AddOffer(invitation.GetNode(), "Invitation", {.title = "shop_invite", .size = {860, 920}},
+                            [&invitation] { invitation.PushCloseButton(); });
     invitation.sizeObj = popup.GetNode();
     AddShowpiece(*popup.body, "icons/item/chest_rare", 360, {0, 170});
     AddLabel(*popup.body, "Text", "shop_invite_text").At(0, -140).Size(760, 120);
-    AddButton(*popup.body, "VisitShop", Accent::Main, {.term = "shop_go", .icon = "icons/ui/shop"}).Anchor(Anchor::Bottom).At(0, 10).Width(500)
+    AddButton(*popup.body, "VisitShop", Accent::Main, {.term = "shop_go", .icon = "icons/ui/shop"})
+        .Anchor(Anchor::Bottom)
+        .At(0, 10)
+        .Width(500)
         ->onClick.Bind(invitation, &UI_GachaAdPop::PushButton);
 }
 
 void BuildStaminaOffer(Node& parent) {
     auto& offer = AddBox(parent, "StaminaOffer").Stretch().Add<UI_PurchaseStamina>();
-    Popup& popup = AddOffer(offer.GetNode(), "Refill", {.title = "shop_stamina", .size = {940, 780}, .accent = Accent::Second}, [&offer] { offer.PushClose(); });
+    Popup& popup =
+        AddOffer(offer.GetNode(), "Refill", {.title = "shop_stamina", .size = {940, 780}, .accent = Accent::Second},
+                 [&offer] { offer.PushClose(); });
     offer.sizeObj = popup.GetNode();
     offer.imageWindowObj = popup.body;
 
-    const auto [gemCard, purchasesLeft] = AddRefillCard(*popup.body, "ForGems", -218, UI_PurchaseStamina::kStaminaForGems, kVioletCard);
+    const auto [gemCard, purchasesLeft] =
+        AddRefillCard(*popup.body, "ForGems", -218, UI_PurchaseStamina::kStaminaForGems, kVioletCard);
     offer.restCountText = purchasesLeft;
     const auto buy = AddButton(gemCard, "BuyStamina", Accent::Main).At(0, -204).Width(340);
     buy->onClick.Bind(offer, &UI_PurchaseStamina::PushPurchase);
@@ -104,18 +119,24 @@ void BuildStaminaOffer(Node& parent) {
     // The price is written in brown or red, so it needs a pale ground.
     const auto plate = AddImage(*buy->face, "Plate", "ui/panel_flat", kText).At(20, 0).Size(200, 70);
     AddIcon(plate, "Gem", "icons/item/gem", 84).At(-96, 0);
-    offer.priceText = AddText(plate, "Price", std::to_string(offer.buyGemPrice), {{.size = 50, .weight = FontWeight::Heavy}}).Stretch({30, 0, 0, 0});
+    offer.priceText =
+        AddText(plate, "Price", std::to_string(offer.buyGemPrice), {{.size = 50, .weight = FontWeight::Heavy}})
+            .Stretch({30, 0, 0, 0});
 
-    const auto [adCard, adsLeft] = AddRefillCard(*popup.body, "ForAd", 218, UI_PurchaseStamina::kStaminaForAd, kBlueCard);
+    const auto [adCard, adsLeft] =
+        AddRefillCard(*popup.body, "ForAd", 218, UI_PurchaseStamina::kStaminaForAd, kBlueCard);
     offer.restAdCountText = adsLeft;
-    const auto watch = AddButton(adCard, "FreeStamina", Accent::Second, {.term = "shop_free", .icon = "icons/ui/ad"}).At(0, -204).Width(340);
+    const auto watch = AddButton(adCard, "FreeStamina", Accent::Second, {.term = "shop_free", .icon = "icons/ui/ad"})
+                           .At(0, -204)
+                           .Width(340);
     watch->onClick.Bind(offer, &UI_PurchaseStamina::PushShowAd);
     offer.adButton = watch;
 }
 
 UI_MonthlyPass& BuildMonthlyPasses(Node& parent) {
     auto& passes = AddBox(parent, "MonthlyPasses").Stretch().Add<UI_MonthlyPass>();
-    Popup& popup = AddOffer(passes.GetNode(), "Passes", {.title = "shop_pass", .size = {980, 1420}}, [&passes] { passes.PushClose(); });
+    Popup& popup = AddOffer(passes.GetNode(), "Passes", {.title = "shop_pass", .size = {980, 1420}},
+                            [&passes] { passes.PushClose(); });
     passes.enableObj = popup.GetNode();
     Node& column = AddColumn(*popup.body, "Cards", 24).Stretch();
     const SO_MonthlyPass& table = DataBase::Inst->so_Shop_ItemList.monthlyPassItem;
@@ -128,7 +149,8 @@ UI_ChargeReward& BuildFirstPurchase(Node& parent) {
     Node& root = AddBox(parent, "FirstPurchase").Stretch();
     root.SetActive(false);
     auto& reward = root.Add<UI_ChargeReward>();
-    Popup& popup = AddOffer(root, "Offer", {.title = "shop_first", .size = {940, 1140}}, [&root] { root.SetActive(false); });
+    Popup& popup =
+        AddOffer(root, "Offer", {.title = "shop_first", .size = {940, 1140}}, [&root] { root.SetActive(false); });
     popup.Open();
     Node& body = *popup.body;
     AddShowpiece(body, "icons/ui/gift", 330, {0, 300});
@@ -136,8 +158,14 @@ UI_ChargeReward& BuildFirstPurchase(Node& parent) {
     Node& row = AddRow(AddPanel(body, "Pack", PanelKind::Sunken).At(0, -190).Size(860, 240), "Items", 26).Stretch();
     const size_t items = DataBase::Inst->so_Shop_ItemList.firstPurchaseItem.shopItemPacks.size();
     while (reward.obtainItems.size() < items) reward.obtainItems.push_back(AddItemCell(row, "Item", 180));
-    reward.button = AddButton(body, "GoShopping", Accent::Main, {.term = "shop_go", .icon = "icons/ui/shop"}).Anchor(Anchor::Bottom).At(0, 10).Width(500);
-    reward.claimButton = AddButton(body, "ClaimFirstPurchase", Accent::Second, {.term = "shop_claim"}).Anchor(Anchor::Bottom).At(0, 10).Width(500);
+    reward.button = AddButton(body, "GoShopping", Accent::Main, {.term = "shop_go", .icon = "icons/ui/shop"})
+                        .Anchor(Anchor::Bottom)
+                        .At(0, 10)
+                        .Width(500);
+    reward.claimButton = AddButton(body, "ClaimFirstPurchase", Accent::Second, {.term = "shop_claim"})
+                             .Anchor(Anchor::Bottom)
+                             .At(0, 10)
+                             .Width(500);
     reward.claimButton->onClick.Bind(reward, &UI_ChargeReward::PushClaimButton);
     return reward;
 }

@@ -34,8 +34,10 @@ void Shop_UI_ChapterPack::FirstInit() {
     }
     SaveLoader& save = *SaveLoader::Inst;
     for (const ChapterPackItemData& pack : DataBase::Inst->so_ShopChapterPack_ItemList.chapterPackItemDatas) {
-        if (ListHolds(save.Player().shopBuyChapterPack, pack.productCode) || pack.id > save.GetMaxStageClearData() + 1) continue;
-        const auto page = Instantiate(pfShop_UI_ChapterPackItem, &instPosObj->GetNode()).GetComponent<Shop_UI_ChapterPackItem>();
+        if (ListHolds(save.Player().shopBuyChapterPack, pack.productCode) || pack.id > save.GetMaxStageClearData() + 1)
+            continue;
+        const auto page =
+            Instantiate(pfShop_UI_ChapterPackItem, &instPosObj->GetNode()).GetComponent<Shop_UI_ChapterPackItem>();
         page->InitTryShow(pack);
         shop_UI_ChapterPackItems.push_back(page);
     }
@@ -79,7 +81,8 @@ void Shop_UI_ChapterPackItem::InstItem(int itemId, int amount) {
 void Shop_UI_ChapterPackItem::ShowPrices() {
     const std::string price = PurchaseManager::Inst->GetPrice(chapterPackItemData->productCode);
     if (const std::optional<int> digits = DigitsOf(price)) {
-        beforePriceText->SetText(fmt::format("<color=red><s><color=#23104F><alpha=#AA>{0}</color></s>", *digits * kBeforePriceFactor));
+        beforePriceText->SetText(
+            fmt::format("<color=red><s><color=#23104F><alpha=#AA>{0}</color></s>", *digits * kBeforePriceFactor));
         priceText->SetText(price);
     } else {
         Log(": 課金アイテムの価格所得ができていないため金額を---にします。");

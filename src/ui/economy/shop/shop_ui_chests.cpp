@@ -26,8 +26,10 @@ struct ChestKind {
 };
 
 constexpr ChestKind kChests[] = {
-    {Shop_GachaOpen::kNormal, ItemIds::NORMAL_KEY_ID, 4, RewardAdType::FreeNormalChest, &SaveLoader::Get_NextFreeNormalChestTime, &SaveLoader::Save_LastOpenFreeNormalGachaData},
-    {Shop_GachaOpen::kRare, ItemIds::RARE_KEY_ID, 5, RewardAdType::FreeRareChest, &SaveLoader::Get_NextFreeRareChestTime, &SaveLoader::Save_LastOpenFreeRareGachaData},
+    {Shop_GachaOpen::kNormal, ItemIds::NORMAL_KEY_ID, 4, RewardAdType::FreeNormalChest,
+     &SaveLoader::Get_NextFreeNormalChestTime, &SaveLoader::Save_LastOpenFreeNormalGachaData},
+    {Shop_GachaOpen::kRare, ItemIds::RARE_KEY_ID, 5, RewardAdType::FreeRareChest,
+     &SaveLoader::Get_NextFreeRareChestTime, &SaveLoader::Save_LastOpenFreeRareGachaData},
 };
 
 const ChestKind* FindChest(std::string_view name) {
@@ -35,7 +37,9 @@ const ChestKind* FindChest(std::string_view name) {
     return chest == std::end(kChests) ? nullptr : chest;
 }
 
-std::string CountdownText(TimeSpan left) { return fmt::format("FreeTime:{0}D {1}H {2} M", left.Days(), left.Hours(), left.Minutes()); }
+std::string CountdownText(TimeSpan left) {
+    return fmt::format("FreeTime:{0}D {1}H {2} M", left.Days(), left.Hours(), left.Minutes());
+}
 
 }  // namespace
 

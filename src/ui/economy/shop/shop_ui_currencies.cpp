@@ -18,7 +18,8 @@ constexpr int kFreeShelf = 1;
 void Shop_UI_Coin::FirstInit() {
     if (!SaveLoader::Inst->Player().isAlreadyInitShopItem) {
         ShopBuyCoinData shelves;
-        for (int shelf = 1; shelf <= kShelfCount; ++shelf) shelves.shopItems.push_back(std::make_shared<ShopCoinBuyItem>(shelf));
+        for (int shelf = 1; shelf <= kShelfCount; ++shelf)
+            shelves.shopItems.push_back(std::make_shared<ShopCoinBuyItem>(shelf));
         SaveLoader::Inst->Save_CoinShopItem(shelves);
     }
     int shelf = 0;
@@ -46,7 +47,8 @@ void Shop_UI_CoinPurchaseButton::PushPurhcase() {
         case Payment::Nothing: return SaveLoader::Inst->SaveTogether([this] { TakeForFree(); });
         case Payment::Ad: return shop::OfferAd(*this, RewardAdType::FreeCoin, [this] { TakeForFree(); });
         case Payment::Gems:
-            return UI_ShopPurchaseConfirm::Inst->InitShow(Coins(), price, ShopPurchaseItemType::PurchaseType_Gem, productShelfId, UI_ShopPurchaseConfirm::kCoinShelves);
+            return UI_ShopPurchaseConfirm::Inst->InitShow(Coins(), price, ShopPurchaseItemType::PurchaseType_Gem,
+                                                          productShelfId, UI_ShopPurchaseConfirm::kCoinShelves);
     }
 }
 

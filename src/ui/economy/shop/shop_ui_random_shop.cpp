@@ -30,9 +30,7 @@ RandomShopPurchaseItem DrawSlot(int slot) {
 
 ItemElementData PieceOnSale(int itemId, std::string_view rarityName) {
     const Rarity named = RarityFromName(rarityName, Rarity::normal);
-    return {.rarity = named <= Rarity::excellent ? named : Rarity::normal,
-            .lvAmount = 1,
-            .itemId = itemId};
+    return {.rarity = named <= Rarity::excellent ? named : Rarity::normal, .lvAmount = 1, .itemId = itemId};
 }
 
 }  // namespace

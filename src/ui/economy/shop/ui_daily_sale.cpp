@@ -21,7 +21,9 @@ constexpr Color kTakenTint{0.5f, 0.5f, 0.5f, 1};
 
 int PurchaseCount() { return SaveLoader::Inst->Player().dailySaleSaveDatas.dailySaleTotalPurchaseCount; }
 
-const Rows<SO_DailySalePrivilegeData>& Milestones() { return DataBase::Inst->so_DailySalePrivilege.dailySalePrivilegeDatas; }
+const Rows<SO_DailySalePrivilegeData>& Milestones() {
+    return DataBase::Inst->so_DailySalePrivilege.dailySalePrivilegeDatas;
+}
 
 }  // namespace
 
@@ -61,7 +63,8 @@ void UI_DailySale::PushTab(std::string salesPeriod) {
 void UI_DailySale::RebuildMilestones() {
     for (const auto& button : std::exchange(dailySale_TotalGetButtons, {})) button->GetNode().Destroy();
     for (const SO_DailySalePrivilegeData& milestone : Milestones()) {
-        const auto button = Instantiate(pf_dailySale_TotalGetButton, &layoutGroup->GetNode()).GetComponent<UI_DailySale_TotalGetButton>();
+        const auto button = Instantiate(pf_dailySale_TotalGetButton, &layoutGroup->GetNode())
+                                .GetComponent<UI_DailySale_TotalGetButton>();
         button->Init(milestone.requireCount);
         dailySale_TotalGetButtons.push_back(button);
     }
@@ -80,7 +83,9 @@ void UI_DailySaleTab::InitTryShow(const std::string& salesPeriod) {
     std::vector<SaleItemData> lineup;
     for (int shelf = 1; shelf <= sale.saleDayCount; ++shelf) {
         std::vector<SaleItemData> rows;
-        std::ranges::copy_if(sale.dailySaleItemDatas, std::back_inserter(rows), [&](const SaleItemData& row) { return row.shopId == shelf && row.salesPeriod == tabName; });
+        std::ranges::copy_if(sale.dailySaleItemDatas, std::back_inserter(rows), [&](const SaleItemData& row) {
+            return row.shopId == shelf && row.salesPeriod == tabName;
+        });
         uiElements.at(shelf - 1)->Init(rows);
         lineup.insert(lineup.end(), rows.begin(), rows.end());
     }
@@ -93,7 +98,8 @@ void UI_DailyShopItemElement::Init(const std::vector<SaleItemData>& rows) {
     productCode = rows.at(0).productCode;
     shopId = rows.at(0).shopId;
     itemDatas = GoodsOf(rows);
-    for (size_t index = 0; index < uiItems.size(); ++index) uiItems[index]->GetNode().SetActive(index < itemDatas.size());
+    for (size_t index = 0; index < uiItems.size(); ++index)
+        uiItems[index]->GetNode().SetActive(index < itemDatas.size());
     for (size_t index = 0; index < itemDatas.size(); ++index) uiItems.at(index)->Init(itemDatas[index]);
     checkIconObj->SetActive(IsFree() && !IsTaken());
     discountRateObj->SetActive(!IsFree());
@@ -103,7 +109,9 @@ void UI_DailyShopItemElement::Init(const std::vector<SaleItemData>& rows) {
     redrawn.Raise(IsTaken());
 }
 
-bool UI_DailyShopItemElement::IsTaken() const { return SaveLoader::Inst->Get_IsAlreadyPurchaseDailySaleShopItem(productCode); }
+bool UI_DailyShopItemElement::IsTaken() const {
+    return SaveLoader::Inst->Get_IsAlreadyPurchaseDailySaleShopItem(productCode);
+}
 
 void UI_DailyShopItemElement::PushPurchase() {
     if (IsTaken()) return;

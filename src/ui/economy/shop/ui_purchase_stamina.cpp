@@ -66,10 +66,16 @@ void UI_PurchaseStamina::SetShown(bool shown) {
     imageWindowObj->SetActive(shown);
 }
 
-int UI_PurchaseStamina::PurchasesLeft() const { return buyMaxTimeCount - SaveLoader::Inst->Player().shopBuyStaminaData.staminaBuyCount; }
+int UI_PurchaseStamina::PurchasesLeft() const {
+    return buyMaxTimeCount - SaveLoader::Inst->Player().shopBuyStaminaData.staminaBuyCount;
+}
 
-int UI_PurchaseStamina::AdsLeft() const { return freeAdBuyMaxTimeCount - SaveLoader::Inst->Player().shopBuyStaminaData.freeStaminaBuyCount; }
+int UI_PurchaseStamina::AdsLeft() const {
+    return freeAdBuyMaxTimeCount - SaveLoader::Inst->Player().shopBuyStaminaData.freeStaminaBuyCount;
+}
 
-bool UI_PurchaseStamina::HasEnoughGems() const { return shop::CanPay(ShopPurchaseItemType::PurchaseType_Gem, buyGemPrice); }
+bool UI_PurchaseStamina::HasEnoughGems() const {
+    return shop::CanPay(ShopPurchaseItemType::PurchaseType_Gem, buyGemPrice);
+}
 
 }  // namespace duskrun

@@ -11,7 +11,8 @@ namespace duskrun {
 
 using enum ShopPurchaseItemType;
 
-void UI_ShopPurchaseConfirm::InitShow(const ItemElementData& goods, int cost, ShopPurchaseItemType type, int productShelfId, std::string place) {
+void UI_ShopPurchaseConfirm::InitShow(const ItemElementData& goods, int cost, ShopPurchaseItemType type,
+                                      int productShelfId, std::string place) {
     enableObj->SetActive(true);
     itm = goods;
     price = cost;

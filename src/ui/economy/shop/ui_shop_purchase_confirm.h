@@ -21,7 +21,8 @@ public:
     Ref<UI_ItemElement> uI_ItemElement;
     Ref<Text> itemNameText, priceText;
 
-    void InitShow(const ItemElementData& goods, int cost, ShopPurchaseItemType type, int productShelfId, std::string place);
+    void InitShow(const ItemElementData& goods, int cost, ShopPurchaseItemType type, int productShelfId,
+                  std::string place);
     bool IsEnoughItem(ShopPurchaseItemType type) const;
     /// Without the means it does nothing, and the popup stays.
     void PushPurchase();

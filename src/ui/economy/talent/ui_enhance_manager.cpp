@@ -26,7 +26,9 @@ float BarHeight(int step) { return UI_EnhanceManager::gauge_delta * static_cast<
 
 }  // namespace
 
-int UI_EnhanceManager::CurrencyOf(bool isNormalTalent) { return isNormalTalent ? DataBase::COIN_ID : DataBase::EVOLUTION_ID; }
+int UI_EnhanceManager::CurrencyOf(bool isNormalTalent) {
+    return isNormalTalent ? DataBase::COIN_ID : DataBase::EVOLUTION_ID;
+}
 
 bool UI_EnhanceManager::HasLeft() const { return UIOutGameManager::Inst->currentMenuType != menuType; }
 
@@ -58,13 +60,15 @@ Task<> UI_EnhanceManager::TalentEnhanceUI_Initialize() {
         if (count <= kUnitBatch || count % kUnitBatch == 0) co_await Pause(1);
     }
     co_await Pause(10);
-    if (!nowSelectButton) gliding_ = Glide(-BarHeight(SaveLoader::Inst->Player().talentLevel), kOpeningGlideSeconds, true);
+    if (!nowSelectButton)
+        gliding_ = Glide(-BarHeight(SaveLoader::Inst->Player().talentLevel), kOpeningGlideSeconds, true);
 }
 
 void UI_EnhanceManager::SizeTrack() {
     const PlayerSaveData& player = SaveLoader::Inst->Player();
     const Rows<TalentData>& steps = DataBase::Inst->mSO_TalentData.talentDatas;
-    const auto reachable = std::ranges::count_if(steps, [&](const TalentData& step) { return step.requiredPlayerRank <= player.rank; });
+    const auto reachable =
+        std::ranges::count_if(steps, [&](const TalentData& step) { return step.requiredPlayerRank <= player.rank; });
     const float height = gauge_delta * static_cast<float>(steps.Count());
     KillTweens(*nowAlreadyGetPlayerBorderRctHightCtrl);
     rctHightCtrl->Height(height);
@@ -121,7 +125,8 @@ void UI_EnhanceManager::TalentEnhance_Try(int level, int cost, bool isNormalTale
     if (level != save.Get_TalentLevel(isNormalTalent) + 1) return;
     const int currency = CurrencyOf(isNormalTalent);
     const int held = save.Get_ItemCount(currency);
-    if (held < cost && isNormalTalent) return Log("Item is None...  Enhance failed /// itemID:1100(coin), count:{0}", held);
+    if (held < cost && isNormalTalent)
+        return Log("Item is None...  Enhance failed /// itemID:1100(coin), count:{0}", held);
     mUI_TalentDetail->NotActivate();
     if (held < cost) return Log("Item is None...  Enhance failed /// itemID:{0}, count:{1}", currency, held);
 
@@ -136,7 +141,8 @@ void UI_EnhanceManager::TalentEnhance_Try(int level, int cost, bool isNormalTale
 
 void UI_EnhanceManager::TalentLevelupAnimation() {
     RectTransform& bar = *nowAlreadyGetPlayerBorderRctHightCtrl;
-    TweenSizeDelta(bar, {bar.SizeDelta().x, BarHeight(SaveLoader::Inst->Player().talentLevel)}, kGaugeSeconds).SetEase(Ease::OutSine);
+    TweenSizeDelta(bar, {bar.SizeDelta().x, BarHeight(SaveLoader::Inst->Player().talentLevel)}, kGaugeSeconds)
+        .SetEase(Ease::OutSine);
     nowSelectButton->PlayPurchaseAnim();
     SoundCont::Inst->PlaySE(DataBase::Inst->mSO_SoundData.outGameSoundListSo.se_ui_TalentRankUp);
 }

@@ -56,13 +56,17 @@ void BuildTalentUnit(Node& node) {
     Node& branch = AddBox(node, "Branch").At(kBranchLength, 0);
     unit.spBranch = branch;
     AddImage(branch, "Line", "", kPanelLight).At(-kBranchLength / 2, 0).Size(kBranchLength, 16);
-    unit.button_SPTalent = AddTalentButton(branch, "Special", Color::Hex(0xB569FF), &UI_TalentButton::Push_TalentSPButton);
+    unit.button_SPTalent =
+        AddTalentButton(branch, "Special", Color::Hex(0xB569FF), &UI_TalentButton::Push_TalentSPButton);
     unit.button_talent = AddTalentButton(node, "Talent", kReachable, &UI_TalentButton::Push_TalentButton);
 }
 
 void AddGauges(UI_EnhanceManager& screen, Node& track) {
     const auto addBar = [&track](std::string name, Color color, float width) -> Ref<RectTransform> {
-        return AddImage(track, std::move(name), "", color).Anchor(Anchor::Bottom).At(0, UI_EnhanceManager::kFirstStepHeight).Size(width, 0);
+        return AddImage(track, std::move(name), "", color)
+            .Anchor(Anchor::Bottom)
+            .At(0, UI_EnhanceManager::kFirstStepHeight)
+            .Size(width, 0);
     };
     screen.rctHightCtrl = addBar("Gauge", kOutline, 48);
     screen.requireGetBorderRctHightCtrl = addBar("Reachable", kReachable, 28);
@@ -79,7 +83,8 @@ UI_TalentDetail& AddDetail(UI_EnhanceManager& screen, Node& track) {
     Node& root = AddBox(track, "Bubble").Anchor(Anchor::Bottom).Pivot(Anchor::Center);
     auto& detail = root.Add<UI_TalentDetail>();
     detail.manager = screen;
-    Node& panel = AddPanel(root, "TalentDetail", PanelKind::Highlight).Pivot(Anchor::Top).At(0, -110).Size(620, 380).Hidden();
+    Node& panel =
+        AddPanel(root, "TalentDetail", PanelKind::Highlight).Pivot(Anchor::Top).At(0, -110).Size(620, 380).Hidden();
     detail.activateObject = panel;
     AddIcon(panel, "Pointer", "icons/ui/arrow_up", 56).Anchor(Anchor::Top).At(0, 36);
     detail.tmp_title = AddText(panel, "Title", "", kHeading.Colored(kGold)).Anchor(Anchor::Top).At(0, -26).Width(570);
@@ -98,8 +103,9 @@ UI_TalentDetail& AddDetail(UI_EnhanceManager& screen, Node& track) {
 
     detail.qxTween = root.Add<QXTween>();
     detail.qxTween->autoPlay.clear();
-    AddSimpleScale(root).soArray = {{.overrideStartValue = true, .duration = 200, .startValue = 0, .ease = Ease::OutBack},
-                                    {.duration = 50, .endValue = 0}};
+    AddSimpleScale(root).soArray = {
+        {.overrideStartValue = true, .duration = 200, .startValue = 0, .ease = Ease::OutBack},
+        {.duration = 50, .endValue = 0}};
     return detail;
 }
 
@@ -111,7 +117,9 @@ UI_EnhanceManager& BuildTalentMenu(Node& menu) {
     screen.pf_ui_talentUnit = BuildTalentUnit;
     screen.mScrollRect = ScrollView::AddTo(AddBox(menu, "TalentTrack").Stretch());
     RectTransform& content = screen.mScrollRect->content->Anchor(Anchor::Bottom).StretchX();
-    AddPressArea(content, "Beside", Feedback::None).Stretch()->onClick.Bind(screen, &UI_EnhanceManager::CancelAreaCallBack);
+    AddPressArea(content, "Beside", Feedback::None)
+        .Stretch()
+        ->onClick.Bind(screen, &UI_EnhanceManager::CancelAreaCallBack);
 
     Node& track = AddBox(content, "Track").At(kTrackX, 0).StretchY();
     AddGauges(screen, track);

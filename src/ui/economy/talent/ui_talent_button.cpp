@@ -50,12 +50,14 @@ void UI_TalentButton::Push_TalentSPButton() {
     parent->SPTalentEnhanceElementOnClick(level, *this);
 }
 
-void UI_TalentEnhanceElement::Initialize(const TalentData& talentData, bool isRankFirstUnit, UI_EnhanceManager& screen) {
+void UI_TalentEnhanceElement::Initialize(const TalentData& talentData, bool isRankFirstUnit,
+                                         UI_EnhanceManager& screen) {
     const SO_TalentData& talents = DataBase::Inst->mSO_TalentData;
     manager = screen;
     talentData_this = &talentData;
     GetNode().SetName(fmt::format("Step{}", talentData.level));
-    if (const TalentType* type = talents.Get_TalentType(talentData.talentType)) button_talent->icon->sprite = type->sprite;
+    if (const TalentType* type = talents.Get_TalentType(talentData.talentType))
+        button_talent->icon->sprite = type->sprite;
     obejct_CNTLevel->SetActive(isRankFirstUnit && talentData.requiredPlayerRank != 0);
     tmp_level->SetText(std::to_string(talentData.requiredPlayerRank));
 
@@ -73,7 +75,8 @@ void UI_TalentEnhanceElement::DataMod_NextReadyCheck() {
     const TalentData& step = *talentData_this;
     button_talent->Init(*manager, step.level, StateOf(step.level, step.requiredPlayerRank, player.talentLevel));
     if (const SPTalentData* special = SPtalentData_this) {
-        button_SPTalent->Init(*manager, special->level, StateOf(special->level, special->requiredPlayerRank, player.SPTalentLevel));
+        button_SPTalent->Init(*manager, special->level,
+                              StateOf(special->level, special->requiredPlayerRank, player.SPTalentLevel));
     }
 }
 

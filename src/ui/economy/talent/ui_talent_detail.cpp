@@ -43,6 +43,8 @@ void UI_TalentDetail::NotActivate() {
     activateObject->SetActive(false);
 }
 
-void UI_TalentDetail::Push_TalentPurchase() { manager->TalentEnhance_Try(offer_.level, offer_.cost, offer_.isNormalTalent); }
+void UI_TalentDetail::Push_TalentPurchase() {
+    manager->TalentEnhance_Try(offer_.level, offer_.cost, offer_.isNormalTalent);
+}
 
 }  // namespace duskrun

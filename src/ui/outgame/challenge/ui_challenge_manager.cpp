@@ -22,16 +22,23 @@ const SO_StageData& Stages() { return DataBase::Inst->mSO_StageData; }
 std::vector<ItemElementData> ChestItems(int stage, int level) {
     std::vector<ItemElementData> items;
     for (const StageRewardData* row : Stages().Get_StageRewardData(stage, level, kChestNumber)) {
-        items.push_back({.rarity = DataBase::Inst->GetItemRarity(row->itemID), .lvAmount = row->count, .itemId = row->itemID});
+        items.push_back(
+            {.rarity = DataBase::Inst->GetItemRarity(row->itemID), .lvAmount = row->count, .itemId = row->itemID});
     }
     return items;
 }
 
 std::vector<std::string> ModifierTexts(const ChallengeLevelData& level) {
-    const std::pair<const char*, bool> modifiers[] = {{"SpeedUp", level.speedUpRate > 0}, {"DropDown", level.dropDownRate > 0}, {"AttackUp", level.attackUpRate > 0}, {"Darkness", level.darkness > 0}, {"DoubleBoss", level.doubleBoss > 0}};
+    const std::pair<const char*, bool> modifiers[] = {{"SpeedUp", level.speedUpRate > 0},
+                                                      {"DropDown", level.dropDownRate > 0},
+                                                      {"AttackUp", level.attackUpRate > 0},
+                                                      {"Darkness", level.darkness > 0},
+                                                      {"DoubleBoss", level.doubleBoss > 0}};
     std::vector<std::string> texts;
     for (const auto& [name, applies] : modifiers) {
-        const auto translate = [name](const char* part) { return Localization::Translate(fmt::format("510_ChallengeStageInfo/ChallengeStage/{}/{}", part, name)); };
+        const auto translate = [name](const char* part) {
+            return Localization::Translate(fmt::format("510_ChallengeStageInfo/ChallengeStage/{}/{}", part, name));
+        };
         if (applies) texts.push_back("<color=#ADFF33>" + translate("Title") + "</color> : " + translate("Info"));
     }
     return texts;
@@ -43,7 +50,8 @@ void UI_ChallengeLevelButton::Initialize(int stage, int level, state newState, U
     manager = menu;
     stageNum = stage;
     thisLevel = level;
-    if (const StageIconSetting* icon = Stages().Get_StageIconData(stage)) image_stageIcon->sprite = icon->sprite_stageIcon;
+    if (const StageIconSetting* icon = Stages().Get_StageIconData(stage))
+        image_stageIcon->sprite = icon->sprite_stageIcon;
     StateChange(newState);
 }
 
@@ -74,7 +82,11 @@ void UI_ChallengeLevelObjects::Initialize(int stageNum, int clearedLevel, UI_Cha
     for (const auto& button : list_levelButtons) {
         ++level;
         const auto whenWon = manager.IsChestTaken(stageNum, level) ? cleared : clearedChestReady;
-        button->Initialize(stageNum, level, level <= clearedLevel ? whenWon : level == clearedLevel + 1 ? open : locked, manager);
+        button->Initialize(stageNum, level,
+                           level <= clearedLevel       ? whenWon
+                           : level == clearedLevel + 1 ? open
+                                                       : locked,
+                           manager);
     }
 }
 
@@ -84,7 +96,8 @@ void UI_ChallengeLevelDataInfo::InitializeActivate(int stageNum, int level, bool
     const std::vector<std::string> modifiers = ModifierTexts(*row);
     for (size_t index = 0; index < object_levelInfos.size(); ++index) {
         object_levelInfos[index]->SetActive(index < modifiers.size());
-        if (index < modifiers.size()) object_levelInfos[index]->GetComponentInChildren<Text>(true)->SetText(modifiers[index]);
+        if (index < modifiers.size())
+            object_levelInfos[index]->GetComponentInChildren<Text>(true)->SetText(modifiers[index]);
     }
     const std::vector<ItemElementData> items = ChestItems(stageNum, level);
     for (size_t index = 0; index < itemElements.size(); ++index) {
@@ -102,7 +115,8 @@ void UI_ChallengeManager::Initialize() {
         list_objects.at(shown++)->Initialize(stage->stage, clearLevel, *this);
         if (clearLevel < 0) break;
     }
-    for (size_t index = 0; index < list_objects.size(); ++index) list_objects[index]->GetNode().SetActive(index < shown);
+    for (size_t index = 0; index < list_objects.size(); ++index)
+        list_objects[index]->GetNode().SetActive(index < shown);
 }
 
 bool UI_ChallengeManager::IsChestTaken(int stage, int level) const {
@@ -122,7 +136,8 @@ Task<> UI_ChallengeManager::StageRewardGet(int stage, int level, Ref<UI_Challeng
     button->StateChange(UI_ChallengeLevelButton::state::cleared);
     co_await UI_GetItems::Inst->InitDoShow(ChestItems(stage, level), false);
     co_await WaitWhile([] { return UI_GetItems::Inst->GetIsShow(); });
-    SaveLoader::Inst->Save_StageRewardData(stage, level, kChestNumber, Stages().Get_StageRewardData(stage, level, kChestNumber));
+    SaveLoader::Inst->Save_StageRewardData(stage, level, kChestNumber,
+                                           Stages().Get_StageRewardData(stage, level, kChestNumber));
 }
 
 Task<> UI_ChallengeManager::ButtonCallBack_ChallengeStageStartCall() {

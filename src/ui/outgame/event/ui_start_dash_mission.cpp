@@ -96,13 +96,15 @@ void UI_StartDashMission::InitTopChest() {
 
 MissionStateType UI_StartDashMission::GetChestOpenState(int chestId, int nowPoint) {
     if (nowPoint < Chest(chestId).requirePoint) return MissionStateType::NoClear;
-    return SaveLoader::Inst->Get_ClaimStartDashChestGetState(chestId) ? MissionStateType::ClearClaim : MissionStateType::Clear;
+    return SaveLoader::Inst->Get_ClaimStartDashChestGetState(chestId) ? MissionStateType::ClearClaim
+                                                                      : MissionStateType::Clear;
 }
 
 void UI_StartDashMission::InitMissions(int day) {
     for (const auto& row : std::exchange(uiContentLists, {})) row->GetNode().Destroy();
     for (const StartDashMissionData* mission : Table().missionDatas.Where(&StartDashMissionData::day, day)) {
-        uiContentLists.push_back(Instantiate(uiContents, &*unitInstParentObj).GetComponent<UI_StartDashMissionContents>());
+        uiContentLists.push_back(
+            Instantiate(uiContents, &*unitInstParentObj).GetComponent<UI_StartDashMissionContents>());
         uiContentLists.back()->Init(*mission);
     }
 }
@@ -127,7 +129,9 @@ void UI_StartDashMission::ObtainItem(int chestId) {
 void StartDash7DayMissionButton::Initialize() {
     const int day = DayByDeviceClock();
     if (day > kLastDay) GetNode().SetActive(false);
-    notificationIcon->SetActive(std::ranges::any_of(Table().missionDatas, [day](const StartDashMissionData& row) { return row.day <= day && AwaitsClaim(row.id); }));
+    notificationIcon->SetActive(std::ranges::any_of(Table().missionDatas, [day](const StartDashMissionData& row) {
+        return row.day <= day && AwaitsClaim(row.id);
+    }));
 }
 
 void StartDash7DayMissionButton::PushButton() {

@@ -26,7 +26,8 @@ const SO_Mission& Missions() { return DataBase::Inst->mSO_Mission; }
 QXAudio2D_ClipSO* GainSound() { return DataBase::Inst->mSO_SoundData.outGameSoundListSo.se_ui_gem; }
 
 std::string Countdown(std::string_view term, int larger, int smaller) {
-    return ReplaceAll(ReplaceAll(Localization::Translate(term), "[A]", std::to_string(larger)), "[B]", std::to_string(smaller));
+    return ReplaceAll(ReplaceAll(Localization::Translate(term), "[A]", std::to_string(larger)), "[B]",
+                      std::to_string(smaller));
 }
 
 std::string DailyCountdown() {
@@ -135,21 +136,26 @@ void UI_Mission::InitializeData() {
 }
 
 int UI_Mission::Points() const {
-    return tabType == TabType::daily ? SaveLoader::Inst->Get_MissionData_DailyPoint() : SaveLoader::Inst->Get_MissionData_WeeklyPoint();
+    return tabType == TabType::daily ? SaveLoader::Inst->Get_MissionData_DailyPoint()
+                                     : SaveLoader::Inst->Get_MissionData_WeeklyPoint();
 }
 
 void UI_Mission::DrawChests() {
-    const auto chests = tabType == TabType::daily ? Missions().Get_MissionReward_Daily() : Missions().Get_MissionReward_Weekly();
+    const auto chests =
+        tabType == TabType::daily ? Missions().Get_MissionReward_Daily() : Missions().Get_MissionReward_Weekly();
     for (size_t index = 0; index < chests.size(); ++index) {
         const int id = chests[index]->id;
-        list_ui_missionTresureUnits.at(index)->Init(ChestState(id), chests[index]->requiredPoint, [this, id] { TresureGetCall(id); });
+        list_ui_missionTresureUnits.at(index)->Init(ChestState(id), chests[index]->requiredPoint,
+                                                    [this, id] { TresureGetCall(id); });
     }
 }
 
 void UI_Mission::DrawMissions() {
-    const auto missions = tabType == TabType::daily ? Missions().Get_MissionData_Daily() : Missions().Get_MissionData_Weekly();
+    const auto missions =
+        tabType == TabType::daily ? Missions().Get_MissionData_Daily() : Missions().Get_MissionData_Weekly();
     auto& rows = list_ui_missionDetailUnits;
-    while (rows.size() < missions.size()) rows.push_back(Instantiate(pf_ui_missionDetailUnit, &*trans_unitParent).GetComponent<UI_MissionDetailUnit>());
+    while (rows.size() < missions.size())
+        rows.push_back(Instantiate(pf_ui_missionDetailUnit, &*trans_unitParent).GetComponent<UI_MissionDetailUnit>());
     for (size_t index = 0; index < rows.size(); ++index) rows[index]->GetNode().SetActive(index < missions.size());
     for (size_t index = 0; index < missions.size(); ++index) rows[index]->UnitInitialize(*missions[index], *this);
 }
@@ -157,8 +163,10 @@ void UI_Mission::DrawMissions() {
 void UI_Mission::InitializeAchieveTab() {
     tmp_title->SetTerm("001_UI/Mission/Achievements");
     size_t used = 0;
-    for (const AchieveData* achievement : NextAchievements()) list_ui_achieveDetailUnits.at(used++)->UnitInitialize(*achievement, *this);
-    for (size_t index = 0; index < list_ui_achieveDetailUnits.size(); ++index) list_ui_achieveDetailUnits[index]->GetNode().SetActive(index < used);
+    for (const AchieveData* achievement : NextAchievements())
+        list_ui_achieveDetailUnits.at(used++)->UnitInitialize(*achievement, *this);
+    for (size_t index = 0; index < list_ui_achieveDetailUnits.size(); ++index)
+        list_ui_achieveDetailUnits[index]->GetNode().SetActive(index < used);
 }
 
 int UI_Mission::GetAchieveTargetValue(AchieveType type) {
@@ -202,7 +210,8 @@ Task<> UI_Mission::MissionPointGetCall(S_MissionData data) {
         // From the save, since the tab may have changed and the rows with it.
         if (tabType != TabType::achieve) {
             DrawMissions();
-            gaugeRise_ = TweenFillAmount(*image_pointGauge, Clamp01(static_cast<float>(Points()) / pointGaugeMax), animationTime_gaugeUp);
+            gaugeRise_ = TweenFillAmount(*image_pointGauge, Clamp01(static_cast<float>(Points()) / pointGaugeMax),
+                                         animationTime_gaugeUp);
         }
         co_await DelaySeconds(animationTime_gaugeUp);
     }

@@ -17,13 +17,15 @@ void AddMissionTab(UI_Mission& missions, Node& body) {
     Node& tab = AddBox(body, "MissionTab").Stretch({0, 0, 0, kTabsRoom});
     missions.missionTabView = tab;
     const SO_Mission& table = DataBase::Inst->mSO_Mission;
-    const PointTrack track = AddPointTrack(tab, std::max(table.Get_MissionReward_Daily().size(), table.Get_MissionReward_Weekly().size()));
+    const PointTrack track =
+        AddPointTrack(tab, std::max(table.Get_MissionReward_Daily().size(), table.Get_MissionReward_Weekly().size()));
     missions.missioStarObj = track.star;
     missions.nowPointtext = track.points;
     missions.tmp_RestTime = track.timeLeft;
     missions.image_pointGauge = track.fill;
     missions.list_ui_missionTresureUnits = track.chests;
-    missions.trans_unitParent = AddScrollList(tab, "MissionList", kRowGap).Stretch({0, kPointTrackHeight, 0, 0})->content->GetNode();
+    missions.trans_unitParent =
+        AddScrollList(tab, "MissionList", kRowGap).Stretch({0, kPointTrackHeight, 0, 0})->content->GetNode();
     missions.pf_ui_missionDetailUnit = [](Node& node) {
         node.SetName("Mission");
         FurnishGoalRow(node.Add<UI_MissionDetailUnit>(), PointTrack::kPointIcon);
@@ -43,7 +45,8 @@ void AddAchievementTab(UI_Mission& missions, Node& body) {
 }  // namespace
 
 UI_Mission& BuildMissions(Node& overlay, Node& gemCounter) {
-    const auto popup = AddPopup(overlay, "Missions", {.title = "001_UI/Mission/DailyMission", .size = {1000, 1540}}).Hidden();
+    const auto popup =
+        AddPopup(overlay, "Missions", {.title = "001_UI/Mission/DailyMission", .size = {1000, 1540}}).Hidden();
     auto& missions = popup.Add<UI_Mission>();
     popup->closeButton->onClick.Bind(missions, &UI_Mission::Push_backGround);
     popup->outside->onClick.Bind(missions, &UI_Mission::Push_backGround);
@@ -53,8 +56,11 @@ UI_Mission& BuildMissions(Node& overlay, Node& gemCounter) {
     missions.tfGemPos = gemCounter;
     AddMissionTab(missions, *popup->body);
     AddAchievementTab(missions, *popup->body);
-    AddTabRow(*popup->body, "MissionTabs", {{"DailyTab", "mission_daily"}, {"WeeklyTab", "mission_weekly"}, {"AchievementTab", "mission_achievements"}})
-        .Anchor(Anchor::Bottom).StretchX()
+    AddTabRow(
+        *popup->body, "MissionTabs",
+        {{"DailyTab", "mission_daily"}, {"WeeklyTab", "mission_weekly"}, {"AchievementTab", "mission_achievements"}})
+        .Anchor(Anchor::Bottom)
+        .StretchX()
         ->selected.Bind([&missions](int index) { missions.SelectTab(static_cast<UI_Mission::TabType>(index)); });
     return missions;
 }

@@ -23,7 +23,8 @@ DateTime PatrolStart() { return FromTickText(SaveLoader::Inst->Player().patrolRe
 
 void ShowCells(Node& holder, const std::vector<ItemElementData>& rewards) {
     for (const auto& cell : holder.GetComponentsInChildren<UI_ItemElement>(true)) cell->GetNode().Destroy();
-    for (const ItemElementData& reward : rewards) Instantiate(DataBase::Inst->pfUIItemElement, &holder).GetComponent<UI_ItemElement>()->Init(reward);
+    for (const ItemElementData& reward : rewards)
+        Instantiate(DataBase::Inst->pfUIItemElement, &holder).GetComponent<UI_ItemElement>()->Init(reward);
 }
 
 void Grant(const std::vector<ItemElementData>& rewards) {
@@ -38,7 +39,9 @@ void Grant(const std::vector<ItemElementData>& rewards) {
 bool UI_Patrol::IsMaxTime() { return (NtpDate::Now() - PatrolStart()).Days() >= 1; }
 
 std::vector<ItemElementData> UI_Patrol::RewardsFor(int hours, int minutes) const {
-    const auto byTheMinute = [&](int rate) { return hours * rate + rate * duration_rewardUpMin / kMinutesPerHour * (minutes / duration_rewardUpMin); };
+    const auto byTheMinute = [&](int rate) {
+        return hours * rate + rate * duration_rewardUpMin / kMinutesPerHour * (minutes / duration_rewardUpMin);
+    };
     const auto byTheHour = [&](float rate) { return static_cast<int>(rate * static_cast<float>(hours)); };
     std::vector<ItemElementData> rewards{
         {.lvAmount = byTheMinute(mPatrolReward->GetRateCoin()), .itemId = DataBase::COIN_ID},
@@ -58,7 +61,8 @@ void UI_Patrol::InitializeActivate(UI_HomeManager& home) {
 
     const DateTime now = NtpDate::Now();
     const TimeSpan span = std::max(now - PatrolStart(), TimeSpan{});
-    Log("[PatrolTimer] now:{0} // before:{1} // delta:{2}", ToDateText(now), ToDateText(PatrolStart()), span.TotalSeconds());
+    Log("[PatrolTimer] now:{0} // before:{1} // delta:{2}", ToDateText(now), ToDateText(PatrolStart()),
+        span.TotalSeconds());
     const std::string& label = Localization::Translate("001_UI/Name/PatrolTimes");
     const std::string& hour = Localization::Translate("001_UI/Word/HourUnit");
     const std::string& minute = Localization::Translate("001_UI/Word/MinuteUnit");
@@ -96,10 +100,12 @@ void UI_Patrol::Push_CloseButton() {
 void UI_Patrol::Push_ShowQuickReward() {
     list_QuickGetItems = RewardsFor(rewardQuickhour, 0);
     quickPatrolParent->SetActive(true);
-    tmp_quickRewardRestCount->SetText(fmt::format("{0} {1}", Localization::Translate("001_UI/Word/Remaining"), QuickPatrolsLeft()));
+    tmp_quickRewardRestCount->SetText(
+        fmt::format("{0} {1}", Localization::Translate("001_UI/Word/Remaining"), QuickPatrolsLeft()));
     quickRewardStaminaButtonImage->color = QuickPatrolsLeft() > 0 ? Color::White() : kUsedUpTint;
     tmp_quickRewardRequiredStamina->SetText(fmt::format("x {0}", quickPatrolRequiredStamina));
-    tmp_quickRewardRequiredStamina->color = SaveLoader::Inst->Get_StaminaData() >= quickPatrolRequiredStamina ? Color::White() : kTooDearColor;
+    tmp_quickRewardRequiredStamina->color =
+        SaveLoader::Inst->Get_StaminaData() >= quickPatrolRequiredStamina ? Color::White() : kTooDearColor;
     ShowCells(*trans_QuickgetItemParent, list_QuickGetItems);
 }
 
@@ -133,6 +139,8 @@ int UI_Patrol::GetQuickPatrolCount() const {
     return count;
 }
 
-int UI_Patrol::QuickPatrolsLeft() const { return GetQuickPatrolCount() - SaveLoader::Inst->Player().quickPatrolGetCount; }
+int UI_Patrol::QuickPatrolsLeft() const {
+    return GetQuickPatrolCount() - SaveLoader::Inst->Player().quickPatrolGetCount;
+}
 
 }  // namespace duskrun

@@ -13,7 +13,9 @@ Text& AddRate(Node& body, std::string name, std::string_view icon, float x) {
     return AddText(pill, "Rate", "", kNumber).Stretch({80, 0, 20, 0});
 }
 
-Placed<Image> AddRewardWell(Node& body, float y) { return AddPanel(body, "Rewards", PanelKind::Sunken).At(0, y).Size(840, 230); }
+Placed<Image> AddRewardWell(Node& body, float y) {
+    return AddPanel(body, "Rewards", PanelKind::Sunken).At(0, y).Size(840, 230);
+}
 
 /// The miner on his round, under the dusk sky.
 void AddScenery(Node& body) {
@@ -37,7 +39,8 @@ void AddMainPanel(UI_Patrol& patrol) {
     AddLabel(body, "Hint", "patrol_hint", kCaption).At(0, -326).Size(840, 50);
 
     Node& buttons = AddRow(body, "Buttons", 30).Anchor(Anchor::Bottom).At(0, 10).Size(840, 130);
-    const auto quick = AddButton(buttons, "QuickPatrol", Accent::Second, {.term = "patrol_quick_button", .icon = "icons/item/stamina"});
+    const auto quick = AddButton(buttons, "QuickPatrol", Accent::Second,
+                                 {.term = "patrol_quick_button", .icon = "icons/item/stamina"});
     quick->onClick.Bind(patrol, &UI_Patrol::Push_ShowQuickReward);
     patrol.quickPatrolButtonObj = quick;
     const auto claim = AddButton(buttons, "ClaimPatrol", Accent::Main, {.term = "goal_claim"});
@@ -49,7 +52,9 @@ void AddMainPanel(UI_Patrol& patrol) {
 }
 
 void AddQuickPanel(UI_Patrol& patrol) {
-    const auto popup = AddPopup(patrol.GetNode(), "QuickPanel", {.title = "patrol_quick", .size = {940, 740}, .accent = Accent::Second}).Hidden();
+    const auto popup = AddPopup(patrol.GetNode(), "QuickPanel",
+                                {.title = "patrol_quick", .size = {940, 740}, .accent = Accent::Second})
+                           .Hidden();
     popup->closeButton->onClick.Bind(patrol, &UI_Patrol::Push_QuickPatrolCloseButton);
     popup->outside->onClick.Bind(patrol, &UI_Patrol::Push_QuickPatrolCloseButton);
     patrol.quickPatrolParent = popup;
@@ -57,7 +62,10 @@ void AddQuickPanel(UI_Patrol& patrol) {
     AddLabel(body, "Promise", "patrol_quick_text", kHeading.Sized(42)).At(0, 250).Size(840, 70);
     patrol.trans_QuickgetItemParent = AddRow(AddRewardWell(body, 76), "Cells").Stretch();
     patrol.tmp_quickRewardRestCount = AddText(body, "Left", "", kNumber).At(0, -100).Size(600, 56);
-    const auto go = AddButton(body, "GoQuickPatrol", Accent::Main, {.icon = "icons/item/stamina"}).Anchor(Anchor::Bottom).At(0, 10).Width(440);
+    const auto go = AddButton(body, "GoQuickPatrol", Accent::Main, {.icon = "icons/item/stamina"})
+                        .Anchor(Anchor::Bottom)
+                        .At(0, 10)
+                        .Width(440);
     go->onClick.Bind(patrol, &UI_Patrol::Push_GetQuickPatrolButton);
     patrol.tmp_quickRewardRequiredStamina = go->label;
     // A face of its own, since a press tints the button's.
