@@ -78,6 +78,13 @@ TEST_F(DebugPanel, FieldsTakeNumbersAndRefuseTheRest) {
         Press("SetAttack");
         EXPECT_EQ(Hero().status_attack, 321) << bad;
     }
+    Enter("HpField", "654");
+    Press("SetHp");
+    EXPECT_EQ(Hero().mPlayer_HP->Get_RestHP(), 654);
+    Enter("TalentField", "3");
+    Press("SetTalent");
+    EXPECT_EQ(SaveLoader::Inst->Player().SPTalentLevel, 3);
+
     Enter("TimerField", "42.5");
     Press("SetTimer");
     for (const char* bad : {"nan", "1e30"}) {

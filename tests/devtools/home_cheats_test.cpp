@@ -88,6 +88,22 @@ TEST_F(HomeCheats, TheConsoleGrantsAndUnlocks) {
     EXPECT_FALSE(Save().Get_IsAlreadyUnlock("Shop"));
 }
 
+TEST_F(HomeCheats, BalancesAreSetNoLowerThanZeroAndThenToppedUp) {
+    Launch();
+    OpenConsole();
+    Enter("Content/Row/Gem", "-2147483647");
+    Enter("Content/Row/Stamina", "100");
+    for (const char* button : {"Obtain10000Gem", "ObtainImportantEvolveItem", "ObtainGachaItem"}) Press(button);
+    EXPECT_EQ(Save().Get_ItemCount(DataBase::EVOLUTION_ID), 1);
+    EXPECT_EQ(Save().Get_NormalGachaKeyData(), 1);
+
+    driver->PressKey(Key::F1);
+    OpenItemGetter();
+    for (const char* button : {"GetGem", "GetStamina"}) Press(button);
+    EXPECT_EQ(Save().Get_FreeGemData(), 10000 + 1000);
+    EXPECT_EQ(Save().Get_StaminaData(), 100 + 30);
+}
+
 TEST_F(HomeCheats, TheBuilderStepsThroughTheTableAndClampsTheLevel) {
     Launch();
     OpenConsole();
