@@ -46,11 +46,11 @@ void AddSpanner(Node& parent) {
     using namespace attack_colors;
     RegisterAttack<Player_attackSkill_012>(
         "attacks/spanner",
-        {.radius = 1.6f, .look = {.art = "skills/spanner", .spin = 400, .color = kCream}, .trailWidth = 1});
+        {.radius = 1.6f, .look = {.art = "skills/spanner", .spin = 200, .color = kCream}, .trailWidth = 1});
     RegisterAttack<Player_attackSkill_012>(
         "attacks/spanner_evo", {.radius = 2,
                                 .tag = tags::kSword,
-                                .look = {.art = "skills/cog", .spin = 400, .color = kGold, .glow = 7, .motes = 14},
+                                .look = {.art = "skills/cog", .spin = 200, .color = kGold, .glow = 7, .motes = 14},
                                 .trailWidth = 2.4f,
                                 .trailTime = 0.25f});
     parent.AddChild("Spanner").Add<Player_AttackCont_012>();

@@ -192,6 +192,12 @@ TEST_F(DailyChallenge, TheAttackBuffIsCappedAndLostToOneHit) {
     EXPECT_EQ(Hero().status_buff_attack, 0);
 }
 
+TEST_F(DailyChallenge, ModifiersThatTheTableLacksLeaveAPlainRun) {
+    StartWith(static_cast<Buff>(99), static_cast<Debuff>(99));
+    EXPECT_TRUE(Watcher().IsPlaying());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(DailyChallenge, HotGroundSparesAHeroWhoKeepsMoving) {
     StartWith(Buff::Nothing, Debuff::StandingHurts);
     const float before = Hp();

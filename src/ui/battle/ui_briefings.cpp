@@ -48,13 +48,16 @@ void UI_ChallengeLevelInfo::Initialize_Activate(bool, const ChallengeLevelData& 
 }
 
 void UI_DailyChallengeInfo::Initialize_Activate(bool, const DailyChallengeManager& manager) {
-    const auto term = [](std::string_view path, const DailyChallengeData* modifier) {
-        return fmt::format("520_DailyChallengeInfo/DailyChallenge/{}/{:02}", path, modifier->index);
+    // A save may name a modifier that the table no longer has.
+    const auto show = [](Text& text, std::string_view path, const DailyChallengeData* modifier) {
+        text.GetNode().SetActive(modifier != nullptr);
+        if (modifier)
+            text.SetTerm(fmt::format("520_DailyChallengeInfo/DailyChallenge/{}/{:02}", path, modifier->index));
     };
-    tmp_buffTitle->SetTerm(term("Title/Buff", manager.data_buff));
-    tmp_buffInfo->SetTerm(term("Description/Buff", manager.data_buff));
-    tmp_debuffTitle->SetTerm(term("Title/Debuff", manager.data_debuff));
-    tmp_debuffInfo->SetTerm(term("Description/Debuff", manager.data_debuff));
+    show(*tmp_buffTitle, "Title/Buff", manager.data_buff);
+    show(*tmp_buffInfo, "Description/Buff", manager.data_buff);
+    show(*tmp_debuffTitle, "Title/Debuff", manager.data_debuff);
+    show(*tmp_debuffInfo, "Description/Debuff", manager.data_debuff);
     Open();
 }
 
