@@ -11,6 +11,8 @@
 namespace duskrun {
 namespace {
 
+constexpr float kMouseAxisPerUnit = 0.05f;
+
 using KeySet = std::bitset<static_cast<std::size_t>(Key::Count)>;
 
 std::size_t Bit(Key key) { return static_cast<std::size_t>(key); }
@@ -21,6 +23,7 @@ struct FrameInput {
     std::vector<KeyEvent> keyEvents;
     std::string text;
     float wheel = 0;
+    Vec2 mouseTravel{};
     KeySet pressed, released;
 };
 
@@ -41,7 +44,7 @@ struct InputState {
 
     void Apply(const PointerEvent& event) {
         frame.pointerEvents.push_back(event);
-        mousePosition = event.position;
+        frame.mouseTravel += event.position - std::exchange(mousePosition, event.position);
         if (event.phase == PointerPhase::Down) pointersDown.insert(event.id);
         if (event.phase == PointerPhase::Up) pointersDown.erase(event.id);
         SetHeld(Key::MouseLeft, !pointersDown.empty());
@@ -74,6 +77,9 @@ bool Input::WasReleased(Key key) { return state.frame.released.test(Bit(key)); }
 float Input::Axis(std::string_view name) {
     if (name == "Horizontal") return EitherHeld(Key::Right, Key::D) - EitherHeld(Key::Left, Key::A);
     if (name == "Vertical") return EitherHeld(Key::Up, Key::W) - EitherHeld(Key::Down, Key::S);
+    if (name == "Mouse X") return state.frame.mouseTravel.x * kMouseAxisPerUnit;
+    if (name == "Mouse Y") return state.frame.mouseTravel.y * kMouseAxisPerUnit;
+    if (name == "Mouse ScrollWheel") return state.frame.wheel;
     throw std::invalid_argument(fmt::format("There is no input axis named \"{}\"", name));
 }
 
