@@ -6,6 +6,8 @@
 #include "app/startup_scene.h"
 #include "battle/field/game_clear_gate.h"
 #include "devtools/cheats/cheat_views.h"
+#include "devtools/demos/demo_scenes.h"
+#include "devtools/prototype/prototype_scene.h"
 #include "devtools/sample/sample_scene.h"
 #include "enemies/enemy_generator.h"
 #include "engine/render/camera.h"
@@ -23,6 +25,8 @@ void RegisterGame(const Settings& settings) {
     World& world = World::Current();
     world.RegisterScene(kBlankScene, [] { Node::Create("Camera").Add<Camera>(); });
     world.RegisterScene(kSampleScene, BuildSampleScene);
+    world.RegisterScene(kPrototypeScene, BuildPrototypeScene);
+    RegisterDemoScenes();
     world.RegisterScene(kBattleScene, BuildBattleScene);
     RegisterEnemyTemplates();
     Templates::Register("field/goal_gate", BuildGoalGate);

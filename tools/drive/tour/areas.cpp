@@ -6,7 +6,7 @@ std::vector<TourArea> TourAreas() {
     return {
         {"launch", TourLaunch},   {"cheats", TourCheats},     {"home", TourHome},     {"equipment", TourEquipment},
         {"shop", TourShop},       {"goals", TourGoals},       {"battle", TourBattle}, {"field", TourField},
-        {"enemies", TourEnemies}, {"older", TourOlderSkills},
+        {"enemies", TourEnemies}, {"older", TourOlderSkills}, {"prototypes", TourPrototypes},
     };
 }
 

@@ -26,5 +26,6 @@ void TourBattle(Tour& tour);
 void TourField(Tour& tour);
 void TourEnemies(Tour& tour);
 void TourOlderSkills(Tour& tour);
+void TourPrototypes(Tour& tour);
 
 }  // namespace duskrun
