@@ -67,7 +67,9 @@ TEST_F(PrototypeTest, HeRunsCreepsAndJumpsTwice) {
 
 TEST_F(PrototypeTest, HeClingsToAWallAndThrowsAwayFromIt) {
     driver.PressKey(Key::Space);
-    Hold(driver, Key::A, 0.7f);
+    Hold(driver, Key::A, 0.6f);
+    driver.PressKey(Key::Space);
+    Hold(driver, Key::A, 0.3f);
     ASSERT_TRUE(hero.OnWall);
     const float height = At().y;
     driver.PressKey(Key::Q);

@@ -56,7 +56,7 @@ void BuildRoom() {
     door.interactionTextObject = WorldCanvas::AddTo(AddPoint(picture.GetNode(), "Greeting", {0, 3})).GetNode();
     AddLabel(*door.interactionTextObject, "Text", "demo_door", kNumber);
 
-    for (const Vec2 place : {Vec2{-4.5f, 3}, Vec2{4.5f, 2}, Vec2{-4, -7}, Vec2{3.5f, -8}}) {
+    for (const Vec2& place : {Vec2{-4.5f, 3}, Vec2{4.5f, 2}, Vec2{-4, -7}, Vec2{3.5f, -8}}) {
         auto& spot = AddPoint(room, "Spot", place).Add<LevelGeneration>();
         for (const char* piece : {"field/rock_normal", "field/item_box", "field/chest_elite"}) {
             spot.objects.emplace_back([piece](Node& node) { node.Add<SpriteRenderer>(Sprite(piece)); });
