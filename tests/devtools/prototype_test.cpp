@@ -69,7 +69,7 @@ TEST_F(PrototypeTest, HeClingsToAWallAndThrowsAwayFromIt) {
     driver.PressKey(Key::Space);
     Hold(driver, Key::A, 0.6f);
     driver.PressKey(Key::Space);
-    Hold(driver, Key::A, 0.3f);
+    Hold(driver, Key::A, 0.45f);
     ASSERT_TRUE(hero.OnWall);
     const float height = At().y;
     driver.PressKey(Key::Q);
@@ -146,10 +146,12 @@ TEST_F(PrototypeTest, AStrikeThatMissesDoesNotStayArmed) {
 TEST(Demos, EachOpensAndTakesEveryKeyWithoutAFault) {
     for (const char* scene : kDemoScenes) {
         Driver driver({.settings = {.scene = scene}});
-        for (const Key key : {Key::D, Key::A, Key::W, Key::H, Key::J, Key::K, Key::L, Key::Q, Key::E}) Hold(driver, key, 0.6f);
+        for (const Key key : {Key::D, Key::A, Key::W, Key::H, Key::J, Key::K, Key::L, Key::Q, Key::E})
+            Hold(driver, key, 0.6f);
         driver.Drag({300, 900}, {700, 900});
         if (driver.IsShown("Beam1")) driver.Tap("Beam1"), driver.Tap("Hide");
-        if (const auto events = FindObjectOfType<demos::AnimationEvent>()) EXPECT_EQ(events->enemy->CurrentState(), "death");
+        if (const auto events = FindObjectOfType<demos::AnimationEvent>())
+            EXPECT_EQ(events->enemy->CurrentState(), "death");
         if (FindObjectOfType<demos::Simple_Door_Interaction>()) {
             Hold(driver, Key::W, 0.5f);
             EXPECT_TRUE(driver.IsShown("Greeting"));

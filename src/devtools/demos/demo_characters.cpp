@@ -22,7 +22,8 @@ float DampedShare(float smoothTime) {
 
 void Simple_Char_Move::OnUpdate() {
     const float horizontal = Input::Axis("Horizontal");
-    GetNode().SetPosition(GetNode().Position() + Vec2{horizontal, Input::Axis("Vertical") * 0.5f} * speed * Time::Delta());
+    GetNode().SetPosition(GetNode().Position() +
+                          Vec2{horizontal, Input::Axis("Vertical") * 0.5f} * speed * Time::Delta());
     if (const auto sprite = GetComponent<SpriteRenderer>(); sprite && horizontal != 0) sprite->flipX = horizontal < 0;
 }
 

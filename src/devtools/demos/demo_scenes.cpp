@@ -22,7 +22,8 @@ Node& BuildStage(std::string help, float cameraSize) {
     floor.drawMode = SpriteDrawMode::Tiled;
     floor.size = {80, 80};
     Node& screen = AddScreen("Screen");
-    AddLabel(AddPanel(screen, "Help").Anchor(Anchor::Top).At(0, -30).Size(1000, 120), "Text", std::move(help)).Stretch(20);
+    AddLabel(AddPanel(screen, "Help").Anchor(Anchor::Top).At(0, -30).Size(1000, 120), "Text", std::move(help))
+        .Stretch(20);
     return screen;
 }
 
@@ -33,7 +34,8 @@ Animator& Animate(Node& node, const AnimatorLayer& layer) {
 }
 
 Clip Rock(std::string name, float degrees, float seconds) {
-    return Clip(std::move(name)).Turn("Body", {{0, 0}, {seconds / 4, degrees}, {seconds * 3 / 4, -degrees}, {seconds, 0}});
+    return Clip(std::move(name))
+        .Turn("Body", {{0, 0}, {seconds / 4, degrees}, {seconds * 3 / 4, -degrees}, {seconds, 0}});
 }
 
 Clip Fall(std::string name) { return Clip(std::move(name)).Turn("Body", {{0, 0}, {0.4f, 90, Ease::OutBounce}}); }
@@ -87,7 +89,8 @@ void BuildBeams() {
 
     Node& kinds = AddRow(screen, "Kinds").Anchor(Anchor::Bottom).At(0, 220).Size(1000, 130);
     for (int index = 0; const Accent accent : {Accent::Main, Accent::Second, Accent::Danger}) {
-        AddButton(kinds, fmt::format("Beam{}", index), accent, {.text = std::to_string(index + 1)}).Width(250)
+        AddButton(kinds, fmt::format("Beam{}", index), accent, {.text = std::to_string(index + 1)})
+            .Width(250)
             ->onClick.Bind([&selector, index] { selector.CreateBeam(index); });
         ++index;
     }
@@ -105,8 +108,14 @@ void BuildUnit() {
     AddPicture(unit, "Body", "prototype/guard");
     unit.Add<UnitControl>();
     auto& events = unit.Add<AnimationEvent>();
-    events.enemy = Animate(target, AnimatorLayer().State(Clip("idle")).State(Rock("hit_1", 15, 0.2f)).State(Rock("hit_2", 30, 0.3f)).State(Fall("death"))
-                                       .On("hit_1", "hit_1").On("hit_2", "hit_2").On("death", "death"));
+    events.enemy = Animate(target, AnimatorLayer()
+                                       .State(Clip("idle"))
+                                       .State(Rock("hit_1", 15, 0.2f))
+                                       .State(Rock("hit_2", 30, 0.3f))
+                                       .State(Fall("death"))
+                                       .On("hit_1", "hit_1")
+                                       .On("hit_2", "hit_2")
+                                       .On("death", "death"));
 
     const auto skill = [&events](std::string name, float degrees) {
         return Rock(std::move(name), degrees, 0.5f)
@@ -115,11 +124,18 @@ void BuildUnit() {
             .Then("idle_1");
     };
     AnimatorLayer moves;
-    for (const Clip& clip : {Rock("idle_1", 2, 2).Loop(), Rock("idle_2", 12, 1).Then("idle_1"), skill("skill_1", 25), skill("skill_2", 60), skill("skill_3", 180),
-                             Clip("jump").Move("Body", {{0, {0, 0}}, {0.3f, {0, 3}, Ease::OutQuad}, {0.6f, {0, 0}, Ease::InQuad}}).Then("idle_1")}) {
+    for (const Clip& clip :
+         {Rock("idle_1", 2, 2).Loop(), Rock("idle_2", 12, 1).Then("idle_1"), skill("skill_1", 25), skill("skill_2", 60),
+          skill("skill_3", 180),
+          Clip("jump")
+              .Move("Body", {{0, {0, 0}}, {0.3f, {0, 3}, Ease::OutQuad}, {0.6f, {0, 0}, Ease::InQuad}})
+              .Then("idle_1")}) {
         moves.State(clip).On(clip.Name(), clip.Name());
     }
-    moves.State(Rock("walk", 6, 0.6f).Loop()).State(Rock("run", 10, 0.3f).Loop()).On("run", "run", {"idle_1", "walk"}).On("walk", "walk", {"idle_1"});
+    moves.State(Rock("walk", 6, 0.6f).Loop())
+        .State(Rock("run", 10, 0.3f).Loop())
+        .On("run", "run", {"idle_1", "walk"})
+        .On("walk", "walk", {"idle_1"});
     Animate(unit, moves);
 }
 
@@ -129,11 +145,20 @@ void BuildSkeleton() {
     AddPicture(warrior, "Body", "enemies/skeleton").flipX = true;
     warrior.Add<Body>();
     warrior.Add<SkeletonWarrior>().m_speed = 5;
-    const auto stateIs = [](int state) { return [state](const Animator& animator) { return animator.GetInteger("AnimState") == state; }; };
-    Animate(warrior, AnimatorLayer().State(Rock("Idle", 2, 2).Loop()).State(Rock("Walk", 8, 0.4f).Loop())
-                         .State(Rock("Attack", 35, 0.3f).Then("Idle")).State(Rock("Hurt", -20, 0.25f).Then("Idle")).State(Fall("Death").Lasting(2).Then("Idle"))
-                         .On("Death", "Death").On("Hurt", "Hurt").On("Attack", "Attack")
-                         .When(stateIs(1), "Walk", {"Idle"}).When(stateIs(0), "Idle", {"Walk"}));
+    const auto stateIs = [](int state) {
+        return [state](const Animator& animator) { return animator.GetInteger("AnimState") == state; };
+    };
+    Animate(warrior, AnimatorLayer()
+                         .State(Rock("Idle", 2, 2).Loop())
+                         .State(Rock("Walk", 8, 0.4f).Loop())
+                         .State(Rock("Attack", 35, 0.3f).Then("Idle"))
+                         .State(Rock("Hurt", -20, 0.25f).Then("Idle"))
+                         .State(Fall("Death").Lasting(2).Then("Idle"))
+                         .On("Death", "Death")
+                         .On("Hurt", "Hurt")
+                         .On("Attack", "Attack")
+                         .When(stateIs(1), "Walk", {"Idle"})
+                         .When(stateIs(0), "Idle", {"Walk"}));
 }
 
 }  // namespace

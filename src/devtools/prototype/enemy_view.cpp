@@ -18,8 +18,10 @@ Clip Strike(std::string name, float windUp) {
 
 AnimatorLayer GuardLayer() {
     const AnimatorLayer::Names afoot{"Idle", "Walk"};
-    const Clip shot = Clip("Throw").Turn("Rig", {{0, 0}, {0.3f, 15}, {0.4f, -12}, {0.55f, 0}})
-                          .Call(0.35f, [](Node& guard) { guard.GetComponent<enemy>()->Fire(); }).Then("Idle");
+    const Clip shot = Clip("Throw")
+                          .Turn("Rig", {{0, 0}, {0.3f, 15}, {0.4f, -12}, {0.55f, 0}})
+                          .Call(0.35f, [](Node& guard) { guard.GetComponent<enemy>()->Fire(); })
+                          .Then("Idle");
     return AnimatorLayer()
         .State(Clip("Idle").Move("Rig", {{0, {0, 0}}, {0.6f, {0, 0.08f}}, {1.2f, {0, 0}}}).Loop())
         .State(Clip("Walk").Turn("Rig", {{0, -5}, {0.25f, 5}, {0.5f, -5}}).Loop())
@@ -27,10 +29,16 @@ AnimatorLayer GuardLayer() {
         .State(Strike("Sweep", -90), make_shared<enemyAttackBehaviour>())
         .State(shot, make_shared<enemyAttackBehaviour>())
         .State(Clip("Hurt").Turn("Rig", {{0, 25}, {0.25f, 0}}).Then("Idle"), make_shared<enemyDamageBehaviour>())
-        .State(Clip("Pulled").Move("Rig", {{0, {0.5f, 0}}, {0.3f, {0, 0}}}).Then("Idle"), make_shared<pulledBehaviour>())
+        .State(Clip("Pulled").Move("Rig", {{0, {0.5f, 0}}, {0.3f, {0, 0}}}).Then("Idle"),
+               make_shared<pulledBehaviour>())
         .State(Clip("Dead").Turn("Rig", {{0, 0}, {0.3f, 90}}).Move("Rig", {{0, {0, 0}}, {0.3f, {0, -0.7f}}}))
-        .On("reset", "Idle").On("die", "Dead").On("damage", "Hurt").On("pulled", "Pulled", afoot)
-        .On("attack", "Chop", afoot).On("attack2", "Sweep", afoot).On("throw", "Throw", afoot)
+        .On("reset", "Idle")
+        .On("die", "Dead")
+        .On("damage", "Hurt")
+        .On("pulled", "Pulled", afoot)
+        .On("attack", "Chop", afoot)
+        .On("attack2", "Sweep", afoot)
+        .On("throw", "Throw", afoot)
         .When([](const Animator& a) { return a.GetFloat("speed") > 0; }, "Walk", {"Idle"})
         .When([](const Animator& a) { return a.GetFloat("speed") == 0; }, "Idle", {"Walk"});
 }

@@ -14,7 +14,12 @@ void AddPuff(Node& node, ParticleSettings settings) {
 }
 
 void BuildSparks(Node& node) {
-    AddPuff(node, {.sprite = Sprite("fx/spark"), .burst = 8, .lifetime = 0.3f, .speed = {3, 8}, .size = 0.7f, .color = Color::Hex(0xFFD866)});
+    AddPuff(node, {.sprite = Sprite("fx/spark"),
+                   .burst = 8,
+                   .lifetime = 0.3f,
+                   .speed = {3, 8},
+                   .size = 0.7f,
+                   .color = Color::Hex(0xFFD866)});
 }
 
 template <class Kind>
@@ -42,13 +47,24 @@ Node& AddPoint(Node& parent, std::string name, Vec2 at) {
 }
 
 void BuildDust(Node& node) {
-    AddPuff(AddPoint(node, "Puff", {0, -1.4f}), {.sprite = Sprite("fx/smoke"), .burst = 6, .spread = 170, .lifetime = 0.4f, .speed = {2, 5},
-                                                 .drag = 4, .size = {0.7f, 1.2f}, .color = Color::Hex(0xBFB2E3, 0.7f)});
+    AddPuff(AddPoint(node, "Puff", {0, -1.4f}), {.sprite = Sprite("fx/smoke"),
+                                                 .burst = 6,
+                                                 .spread = 170,
+                                                 .lifetime = 0.4f,
+                                                 .speed = {2, 5},
+                                                 .drag = 4,
+                                                 .size = {0.7f, 1.2f},
+                                                 .color = Color::Hex(0xBFB2E3, 0.7f)});
     node.Add<destroyParticles>();
 }
 
 void BuildBlood(Node& node) {
-    AddPuff(node, {.burst = 10, .lifetime = 0.5f, .speed = {4, 9}, .gravity = 25, .size = {0.2f, 0.45f}, .color = Color::Hex(0xFF5470)});
+    AddPuff(node, {.burst = 10,
+                   .lifetime = 0.5f,
+                   .speed = {4, 9},
+                   .gravity = 25,
+                   .size = {0.2f, 0.45f},
+                   .color = Color::Hex(0xFF5470)});
 }
 
 void BuildSlashFlash(Node& node) {
@@ -58,7 +74,9 @@ void BuildSlashFlash(Node& node) {
     flash.flashing02 = Sprite("prototype/slash_across");
 }
 
-void BuildStar(Node& node) { AddProjectile<ninjaStar>(node, kStarTag, "prototype/star", BodyType::Kinematic).speed = 24; }
+void BuildStar(Node& node) {
+    AddProjectile<ninjaStar>(node, kStarTag, "prototype/star", BodyType::Kinematic).speed = 24;
+}
 
 void BuildArrow(Node& node) {
     node.SetName(std::string(kArrowName));
@@ -69,7 +87,9 @@ void BuildArrow(Node& node) {
     body.FreezeRotation(true);
 }
 
-void BuildMusketBall(Node& node) { AddProjectile<musketMoveTrail>(node, kMusketBallTag, "prototype/ball", BodyType::Kinematic); }
+void BuildMusketBall(Node& node) {
+    AddProjectile<musketMoveTrail>(node, kMusketBallTag, "prototype/ball", BodyType::Kinematic);
+}
 
 void BuildEnemyShot(Node& node) {
     AddProjectile<enemyBulletTrail>(node, kEnemyShotTag, "enemies/bullet_orb", BodyType::Kinematic).speed = 12;

@@ -37,11 +37,15 @@ void AddBlock(Node& level, std::string_view tag, Rect area) {
 }
 
 void BuildLevel(Node& level) {
-    for (const Rect& ground : {Rect{{-24, -22}, {26, 0}}, Rect{{32, -22}, {70, 0}}, Rect{{4, 5}, {10, 6}}, Rect{{-4, 13}, {-1.5f, 14}}}) {
+    for (const Rect& ground :
+         {Rect{{-24, -22}, {26, 0}}, Rect{{32, -22}, {70, 0}}, Rect{{4, 5}, {10, 6}}, Rect{{-4, 13}, {-1.5f, 14}}}) {
         AddBlock(level, kGroundTag, ground);
     }
-    AddBlock(level, kWallTag, {{-10, 0}, {-7, 18}});
-    AddBlock(level, kWallTag, {{60, 0}, {63, 24}});
+    for (const Rect& tower : {Rect{{-10, 0}, {-7, 18}}, Rect{{60, 0}, {63, 24}}}) {
+        AddBlock(level, kWallTag, tower);
+        // A roof to stand on; he would cling to the wall's own top.
+        AddBlock(level, kGroundTag, {{tower.min.x, tower.max.y}, tower.max + Vec2{0, 0.5f}});
+    }
     BuildGuard(AddPoint(level, "Guard", {19, 1.55f}), 4);
     BuildGuard(AddPoint(level, "FarGuard", {46, 1.55f}), 7);
 }
@@ -59,9 +63,15 @@ cameraTrack& BuildCamera(Node& node, ninja& hero) {
     moon.size = {24, 24};
     moon.color = theme::kMain.WithAlpha(0.35f);
 
-    const auto jolt = [](std::string name, Vec2 by) { return Clip(std::move(name)).Move("Lens", {{0, by}, {0.06f, -by / 2.0f}, {0.15f, {0, 0}}}).Then("Still"); };
-    const AnimatorLayer shakes = AnimatorLayer().State(Clip("Still")).State(jolt("Bump", {0, -0.15f})).State(jolt("Jolt", {0.5f, 0}))
-                                     .On("shake", "Bump").On("shake2", "Jolt");
+    const auto jolt = [](std::string name, Vec2 by) {
+        return Clip(std::move(name)).Move("Lens", {{0, by}, {0.06f, -by / 2.0f}, {0.15f, {0, 0}}}).Then("Still");
+    };
+    const AnimatorLayer shakes = AnimatorLayer()
+                                     .State(Clip("Still"))
+                                     .State(jolt("Bump", {0, -0.15f}))
+                                     .State(jolt("Jolt", {0.5f, 0}))
+                                     .On("shake", "Bump")
+                                     .On("shake2", "Jolt");
     track.mainCameraAnimator = node.Add<Animator>();
     track.mainCameraAnimator->SetController(std::make_shared<AnimatorController>(1, shakes));
     return track;
@@ -77,7 +87,9 @@ void BuildControls(ninja& hero) {
 
     const auto buttons = AddRow(screen, "Buttons").Anchor(Anchor::Bottom).At(0, 40).Size(820, 140);
     AddButton(buttons, "Stealth", Accent::Plain, {.term = "prototype_stealth"})->onClick.Bind(hero, &ninja::Stealth);
-    AddButton(buttons, "Weapon", Accent::Second, {.term = "prototype_weapon"})->onClick.Bind([&hero] { hero.changeWeapon(ninja::kNextWeapon); });
+    AddButton(buttons, "Weapon", Accent::Second, {.term = "prototype_weapon"})->onClick.Bind([&hero] {
+        hero.changeWeapon(ninja::kNextWeapon);
+    });
     hero.rangedController->blockingCursorArea = help;
     hero.rangedController->blockingCursorArea02 = buttons;
 }
@@ -86,7 +98,8 @@ void BuildControls(ninja& hero) {
 
 void BuildPrototypeScene() {
     Physics::SetGravity({0, -kGravity});
-    Node::Create("GameManagement").Add<GameManagement>().preloadSprites = {Sprite("prototype/slash_down"), Sprite("prototype/slash_across")};
+    Node::Create("GameManagement").Add<GameManagement>().preloadSprites = {Sprite("prototype/slash_down"),
+                                                                           Sprite("prototype/slash_across")};
     Node& level = Node::Create("Level");
     ninja& hero = BuildNinja(AddPoint(level, "Ninja", {0, 1.55f}));
     hero.mainCamera = hero.rangedController->mainCamera = BuildCamera(Node::Create("Camera"), hero);
