@@ -1,0 +1,160 @@
+#include "battle/run/game_watcher.h"
+#include "data/data_base.h"
+#include "drive/bot.h"
+#include "drive/run_setup.h"
+#include "engine/ui/image.h"
+#include "services/sound/sound_switches.h"
+#include "support/home_test.h"
+#include "ui/widgets/ui_item_element.h"
+
+namespace duskrun {
+namespace {
+
+class HomeLoop : public HomeTest {
+protected:
+    static SaveLoader& Save() { return *SaveLoader::Inst; }
+    static int Stamina() { return Save().Get_StaminaData(); }
+
+    void RelaunchHome() {
+        driver->Relaunch();
+        UntilHome(*driver);
+    }
+
+    void PlayUntilSnapshot() {
+        Bot bot(*driver);
+        for (const double end = Time::UnscaledElapsed() + 60; !Save().Get_StagePlayingData(); bot.Act()) {
+            if (Time::UnscaledElapsed() > end) throw DriveError("The run was never saved");
+        }
+        bot.LetGo();
+    }
+
+    /// Fighting through whole floors is slow, and has tests of its own.
+    void SkipThroughGates(int floors) {
+        for (int floor = 1; floor < floors; ++floor) {
+            GameWatcher::Inst->OnEnterToGate();
+            driver->Until([left = GameWatcher::Inst] { return !left; }, "the next floor");
+            UntilPlayBegins(*driver);
+        }
+        GameWatcher::Inst->OnEnterToGate();
+    }
+
+    void ClaimChest() {
+        Press("ClaimChest");
+        CloseItems();
+        DismissPopups(*driver);
+    }
+};
+
+TEST_F(HomeLoop, ANewPlayerClearsTheFirstStageOpensAChestAndResumesTheSecondAfterQuitting) {
+    driver.emplace();
+    UntilPlayBegins(*driver);  // the first launch leads straight into a run
+    const int coinsAtFirst = Coins();
+    PlayUntilSnapshot();
+    SkipThroughGates(3);
+    driver->TapWhenReady("ResultOK", 20);
+    UntilHome(*driver);
+    DismissPopups(*driver);
+    EXPECT_GE(Coins(), coinsAtFirst + DataBase::Inst->mSO_StageData.Get_StageData(1)->clearItemCoin);
+    EXPECT_EQ(driver->TextOf("Header/Row/Coins"), std::to_string(Coins()));
+    EXPECT_TRUE(Save().Get_IsAlreadyUnlock("Stage2"));
+
+    const int coinsAfterRun = Coins();
+    Press("OpenChapterChests");
+    ClaimChest();
+    Press("Back");
+    EXPECT_EQ(Coins(), coinsAfterRun + 1000);
+
+    const int stamina = Stamina();
+    PressTwice("Start");
+    UntilPlayBegins(*driver);
+    EXPECT_EQ(GameWatcher::Inst->mStageData->stage, 2);
+    EXPECT_EQ(Stamina(), stamina - 5);
+    PlayUntilSnapshot();
+
+    RelaunchHome();
+    driver->TapWhenReady("Resume");
+    UntilPlayBegins(*driver);
+    EXPECT_EQ(GameWatcher::Inst->mStageData->stage, 2);
+    EXPECT_EQ(Stamina(), stamina - 5);
+    EXPECT_EQ(Coins(), coinsAfterRun + 1000);
+}
+
+TEST_F(HomeLoop, ARunNeedsFiveStamina) {
+    Start();
+    Save().Save_StaminaChange(4 - Stamina(), true);
+    Press("Start");
+    driver->Wait(1.5f);
+    ASSERT_EQ(World::Current().SceneName(), kHomeScene);
+    EXPECT_FALSE(driver->CanTap("Start")) << "the stamina offer lies over it";
+    EXPECT_EQ(Stamina(), 4);
+
+    Save().Save_StaminaChange(1, true);
+    RelaunchHome();
+    Press("Start");
+    UntilPlayBegins(*driver);
+    EXPECT_EQ(Stamina(), 0);
+}
+
+TEST_F(HomeLoop, LanguageMusicAndEffectsSwitchAtOnceAndSurviveARestart) {
+    Start();
+    ASSERT_TRUE(IsMusicOn() && AreEffectsOn());
+    const std::string englishName = driver->TextOf("StageName");
+    for (const char* control : {"Settings", "MusicSwitch", "EffectsSwitch", "Row/Language", "Option 1"}) Press(control);
+
+    const auto expectSwitched = [&] {
+        EXPECT_FALSE(IsMusicOn());
+        EXPECT_FALSE(AreEffectsOn());
+        EXPECT_NE(driver->TextOf("Start").find("スタート"), std::string::npos);
+        EXPECT_NE(driver->TextOf("StageName"), englishName);
+    };
+    expectSwitched();
+    RelaunchHome();
+    expectSwitched();
+}
+
+TEST_F(HomeLoop, ResumingAtOnceKeepsTheDaysPassItemsForTheNextVisit) {
+    Start();
+    Press("Start");
+    UntilPlayBegins(*driver);
+    PlayUntilSnapshot();
+    Player().isAlreadyObtainMonthlyPassItem = false;
+    Save().Save();
+    const int gems = Gems();
+
+    RelaunchHome();
+    driver->TapWhenReady("Resume");
+    UntilPlayBegins(*driver);
+    driver->Wait(1.5f);
+    EXPECT_FALSE(Player().isAlreadyObtainMonthlyPassItem);
+    EXPECT_EQ(Gems(), gems);
+
+    RelaunchHome();
+    driver->Until("ItemsObtained");
+    EXPECT_GT(Gems(), gems);
+}
+
+TEST_F(HomeLoop, TheHeaderEndsOnTheWalletWhenAPaymentOvertakesAGain) {
+    Start();
+    Save().Save_CoinChange(500, true);
+    Save().Save_FreeGemChange(50, true);
+    driver->Wait(0.5f);
+    Save().Save_CoinChange(-200, true);
+    Save().Save_FreeGemChange(-20, true);
+    driver->Wait(2.5f);
+    EXPECT_EQ(driver->TextOf("Header/Row/Coins"), std::to_string(Coins()));
+    EXPECT_EQ(driver->TextOf("Header/Row/Gems"), std::to_string(Gems()));
+}
+
+TEST_F(HomeLoop, APieceInAChapterChestShowsItsOwnSlot) {
+    Start({.clearedStages = 1, .edit = [](PlayerSaveData&) { Save().Save_StageData(true, 1, 0, 600, 3, 1); }});
+    Press("OpenChapterChests");
+    ClaimChest();
+
+    const UI_ItemElement& cell = *driver->Find("Rewards/Reward").GetComponent<UI_ItemElement>();
+    const int part = DataBase::Inst->mSO_EquipItemData.Get_EquipItemData(cell.itm->itemId)->part;
+    ASSERT_NE(part, 0) << "the second chest should begin with something other than a weapon";
+    EXPECT_TRUE(cell.image_euipTypeIcon->sprite == DataBase::Inst->mSO_UI_EquipType.Get_EquipType(part));
+}
+
+}  // namespace
+}  // namespace duskrun
