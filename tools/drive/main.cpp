@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
+#include "drive/monkey.h"
 #include "drive/play.h"
 #include "drive/run_setup.h"
 #include "drive/script.h"
@@ -72,6 +73,17 @@ void AddPlayForm(CLI::App& app, DriverOptions& options, Report& report) {
     });
 }
 
+void AddMonkeyForm(CLI::App& app, DriverOptions& options, Report& report) {
+    CLI::App& form = AddForm(app, "monkey", "Tap, drag and move the clock at random", options);
+    const auto minutes = std::make_shared<double>();
+    form.add_option("--minutes", *minutes, "For how long, in game time")->required()->check(CLI::PositiveNumber);
+    form.callback([&options, &report, minutes] {
+        Driver driver(options);
+        const MonkeyResult result = RunMonkey(driver, *minutes, options.seed);
+        report = {{"taps", result.taps}, {"stuck", result.stuck}};
+    });
+}
+
 int Drive(int argc, char** argv) {
     DriverOptions options;
     Report report = Report::object();
@@ -80,6 +92,7 @@ int Drive(int argc, char** argv) {
     AddScriptForm(app, options);
     AddPlayForm(app, options, report);
     AddTourForm(app, options, report);
+    AddMonkeyForm(app, options, report);
 
     try {
         app.parse(argc, argv);
