@@ -17,7 +17,8 @@ constexpr double kStuckSeconds = 120;
 std::vector<Vec2> ButtonsInReach() {
     std::vector<Vec2> points;
     for (const auto& button : FindObjectsOfType<QXButton>()) {
-        if (button->IsActiveAndEnabled() && !ObstacleToTapping(button->GetNode())) points.push_back(ScreenCentre(button->GetNode()));
+        if (button->IsActiveAndEnabled() && !ObstacleToTapping(button->GetNode()))
+            points.push_back(ScreenCentre(button->GetNode()));
     }
     return points;
 }
@@ -25,7 +26,8 @@ std::vector<Vec2> ButtonsInReach() {
 void CheckWallet() {
     if (!SaveLoader::Inst || !SaveLoader::Inst->playerSaveData_Loaded) return;
     for (int id = ItemIds::kFirstItemId; id <= ItemIds::kLastItemId; ++id) {
-        if (SaveLoader::Inst->Get_ItemCount(id) < 0) throw DriveError(fmt::format("The count of item {} is negative", id));
+        if (SaveLoader::Inst->Get_ItemCount(id) < 0)
+            throw DriveError(fmt::format("The count of item {} is negative", id));
     }
 }
 

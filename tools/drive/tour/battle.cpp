@@ -72,6 +72,12 @@ void TourBattle(Tour& tour) {
     VisitPause(tour, run);
     GameWatcher::Inst->GetEquipItem(2);
     GameWatcher::Inst->GameClearCall();
+    // The boss may have fallen and left a chest.
+    Bot bot(run);
+    for (int look = 0; look < 200 && !run.IsShown("ResultOK"); ++look) {
+        bot.AnswerScreens();
+        run.Wait(0.2f);
+    }
     run.Until("ResultOK", kRevealSeconds);
     tour.Shot("clear");
 

@@ -1,4 +1,5 @@
 #include "drive/home_setup.h"
+#include "drive/scene_search.h"
 #include "drive/tour.h"
 #include "drive/tour/areas.h"
 #include "persistence/save_loader.h"
@@ -36,7 +37,8 @@ void VisitPages(Tour& tour) {
     tour.Shot("menu");
     driver.Tap("StagePicture");
     tour.Shot("stages", 2);
-    driver.Drag({700, 1000}, {420, 1000}, 1);
+    const Vec2 middle = ScreenCentre(driver.Find("StageStrip"));
+    driver.Drag(middle, middle - Vec2{280, 0}, 1);
     tour.Shot("stage_locked", 2);
     driver.Tap("Back");
     driver.Tap("OpenChapterChests");

@@ -1,0 +1,28 @@
+#include "drive/monkey.h"
+
+#include <gtest/gtest.h>
+
+#include "data/item_ids.h"
+#include "drive/home_setup.h"
+#include "persistence/save_loader.h"
+#include "services/scene_names.h"
+
+namespace duskrun {
+namespace {
+
+TEST(Monkey, BreaksNothingWithEveryMenuOpenAndAFullPurse) {
+    Driver driver({.settings = {.scene = kHomeScene}});
+    EnterHome(driver, {.clearedStages = 5, .edit = [](PlayerSaveData&) {
+                           SaveLoader::Inst->Save_GetItem(
+                               std::vector<S_ItemData>{{ItemIds::COIN_ID, 50000}, {ItemIds::GEM_ID, 5000}});
+                       }});
+    EXPECT_FALSE(RunMonkey(driver, 2, 1).stuck);
+
+    driver.Relaunch();
+    UntilHome(driver);
+    EXPECT_GE(SaveLoader::Inst->GetMaxStageClearData(), 5);
+    EXPECT_EQ(driver.Faults(), 0);
+}
+
+}  // namespace
+}  // namespace duskrun
