@@ -1,3 +1,4 @@
+#include "battle/run/game_watcher.h"
 #include "data/data_base.h"
 #include "drive/run_setup.h"
 #include "persistence/save_mission.h"
@@ -97,10 +98,14 @@ TEST_F(FirstWeek, AChallengeLevelStartsFromItsPanelAndItsChestPaysOnce) {
     EXPECT_FALSE(driver->IsShown("ChallengeLevel"));
     Press("Level1");
     Press("StartChallenge");
-    LeaveRun();
+    driver->TapWhenReady("StartRun");
+    UntilPlayBegins(*driver);
     EXPECT_EQ(std::pair(Player().selectedStageNum, Player().selectedChallengeLevel), std::pair(1, 1));
+    GameWatcher::Inst->GameClearCall();  // the fighting has tests of its own
+    driver->TapWhenReady("ResultOK", 20);
+    UntilHome(*driver);
+    DismissPopups(*driver);
 
-    SaveLoader::Inst->Save_StageClear(1, 1);
     const StageRewardData& prize = *DataBase::Inst->mSO_StageData.Get_StageRewardData(1, 1, 1).at(0);
     const int before = Count(prize.itemID);
     Press("ChallengeTab");

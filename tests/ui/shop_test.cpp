@@ -193,6 +193,38 @@ TEST_F(ShopTest, TheFirstPurchaseRewardNeedsAPurchaseAndIsGivenOnce) {
     EXPECT_FALSE(driver->IsShown("OpenFirstPurchase"));
 }
 
+TEST_F(ShopTest, APurchaseIsWholeWhenTheGameIsQuitAtOnceAndNothingHappensWithoutTheGems) {
+    struct Purchase {
+        const char* screen;
+        const char* button;
+        int price;
+        int (*goods)();
+        int amount;
+        /// The shelf that opens the confirmation, if there is one.
+        const char* shelf = nullptr;
+    };
+    for (const Purchase& purchase : {
+             Purchase{"ShopTab", "OpenNormal", 80, Pieces, 1},
+             Purchase{"ShopTab", "OpenTenRare", 2700, Pieces, 10},
+             Purchase{"ShopTab", "ConfirmBuy", 100, Coins, PatrolCoinsFor(8), "Coins2"},
+             Purchase{"Row/Stamina", "BuyStamina", 100, [] { return Count(DataBase::STAMINA_ID); }, 15},
+         }) {
+        for (const bool canPay : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, can pay: {}", purchase.button, canPay));
+            Hold(DataBase::GEM_ID, canPay ? purchase.price : purchase.price - 1);
+            SaveLoader::Inst->Save();
+            const int before = purchase.goods();
+            Press(purchase.screen);
+            if (purchase.shelf) Press(purchase.shelf);
+            PressTwice(purchase.button);
+            driver->Relaunch();
+            UntilHome(*driver);
+            EXPECT_EQ(Gems(), canPay ? 0 : purchase.price - 1);
+            EXPECT_EQ(purchase.goods(), before + (canPay ? purchase.amount : 0));
+        }
+    }
+}
+
 TEST_F(ShopTest, StaminaRefillsAreLimitedEachDay) {
     Hold(DataBase::GEM_ID, 400);
     const int stamina = Count(DataBase::STAMINA_ID);
