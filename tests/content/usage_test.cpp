@@ -161,9 +161,15 @@ public:
     }
 
 private:
+    /// A named word, or a number that a table or the code names, perhaps with leading zeros.
     bool IsWord(std::string_view text) const {
-        return std::ranges::all_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) ||
-               named_.contains(std::string(text));
+        if (named_.contains(std::string(text))) return true;
+        if (text.empty() ||
+            !std::ranges::all_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+            return false;
+        }
+        const size_t digits = std::min(text.find_first_not_of('0'), text.size() - 1);
+        return named_.contains(std::string(text.substr(digits)));
     }
 
     /// The text stands for a placeholder: named words and numbers, joined by separators, perhaps with a named ending.
@@ -219,7 +225,8 @@ TEST(ContentUse, NamesThatAreJoinedCountOnlyWhenTheirPartsAreNamed) {
     EXPECT_EQ(names.Use("ui/button_second"), "accent");
     EXPECT_EQ(names.Use("001_UI/NoAds/Close"), "001_UI/NoAds...");
     EXPECT_TRUE(names.Use("shop_chest_rare_text"));
-    for (const char* unnamed : {"icons/talent/sp_x7", "ui/never_drawn", "enemies/none_such", "001_UI/NoAds/Nowhere"}) {
+    for (const char* unnamed : {"icons/talent/sp_x7", "icons/talent/sp_987654", "ui/never_drawn", "enemies/none_such",
+                                "001_UI/NoAds/Nowhere"}) {
         EXPECT_FALSE(names.Use(unnamed)) << unnamed;
     }
 }
