@@ -206,8 +206,9 @@ const Names& AllNames() {
 
 void ExpectUsed(std::string_view kind, const std::vector<std::string>& names) {
     EXPECT_FALSE(names.empty()) << kind;
-    for (const std::string& name : names)
+    for (const std::string& name : names) {
         EXPECT_TRUE(AllNames().Use(name)) << "nothing uses the " << kind << ' ' << name;
+    }
 }
 
 std::vector<std::string> Addresses(const fs::path& folder, std::string_view extension, std::string_view prefix = "") {
