@@ -42,9 +42,6 @@ public:
     void Remove(ListenerId id) {
         EraseIf([id](const Entry& entry) { return entry.id == id; });
     }
-    void RemoveOwnedBy(const Object* owner) {
-        EraseIf([owner](const Entry& entry) { return !entry.bound && entry.owner == owner->Id(); });
-    }
     void RemoveAll() {
         EraseIf([](const Entry& entry) { return !entry.bound; });
     }

@@ -63,11 +63,6 @@ void Preferences::DeleteKey(const std::string& key) {
     if (All().erase(key) > 0) Store();
 }
 
-void Preferences::DeleteAll() {
-    All().clear();
-    Store();
-}
-
 void Preferences::Unload() { loaded.reset(); }
 
 }  // namespace duskrun

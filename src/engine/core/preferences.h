@@ -14,7 +14,6 @@ public:
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);
     static void DeleteKey(const std::string& key);
-    static void DeleteAll();
 
     /// Drops what is in memory, so that the next use reads the file again.
     static void Unload();

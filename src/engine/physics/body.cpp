@@ -63,10 +63,6 @@ void Body::AddForce(Vec2 force) {
     if (handle_) handle_->ApplyForceToCenter(ToBox2D(Checked(force)), true);
 }
 
-void Body::AddImpulse(Vec2 impulse) {
-    if (type_ == BodyType::Dynamic) SetVelocity(Velocity() + impulse / mass_);
-}
-
 void Body::SetMass(float mass) {
     if (!(mass > 0)) throw std::invalid_argument("a body's mass must be above 0");
     mass_ = mass;

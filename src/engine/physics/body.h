@@ -43,7 +43,6 @@ public:
 
     /// Pushes during the next step. Under a steady force the speed settles at force / (mass x drag).
     void AddForce(Vec2 force);
-    void AddImpulse(Vec2 impulse);
 
     float Mass() const { return mass_; }
     void SetMass(float mass);

@@ -22,11 +22,6 @@ void Collider::SetOffset(Vec2 offset) {
     ShapeChanged();
 }
 
-void Collider::SetFriction(float friction) {
-    friction_ = std::max(friction, 0.0f);
-    DropFixtures();
-}
-
 bool Collider::IsTouching(const Collider& other) const {
     return PhysicsSystem::Get().Contacts().AreTouching(*this, other);
 }
@@ -102,7 +97,7 @@ void Collider::FitFixtures() {
     ForEachSolidShape(wanted, [&](const b2Shape& shape) {
         b2FixtureDef definition;
         definition.shape = &shape;
-        definition.friction = friction_;
+        definition.friction = 0;  // solids slide along each other
         definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
         fixtures_.push_back(holder.CreateFixture(&definition));
     });

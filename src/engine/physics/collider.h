@@ -37,8 +37,6 @@ public:
     void SetKind(ColliderKind kind);
     Vec2 Offset() const { return offset_; }
     void SetOffset(Vec2 offset);
-    /// Solids slide along each other unless both have friction.
-    void SetFriction(float friction);
 
     /// The upright box around the shape in the world. Right also while the collider is off.
     Rect Bounds() const { return WorldOutline().Bounds(); }
@@ -92,7 +90,6 @@ private:
     Outline outline_;
     Outline fitted_;
     Vec2 offset_{0, 0};
-    float friction_ = 0;
     std::vector<b2Fixture*> fixtures_;
     std::vector<Ref<Collider>> ignored_;
 };

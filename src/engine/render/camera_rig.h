@@ -38,8 +38,6 @@ public:
     float Size() const;
     void SetSize(float size);
 
-    /// Jumps to the target at the end of this frame, as it does in its first one.
-    void Snap() { snap_ = true; }
     /// Shakes add up, and run on real time so that one never freezes behind a menu.
     void Shake(const CameraShake& shake = {});
 

@@ -63,7 +63,6 @@ public:
     Ref<Node> Find(std::string_view path) const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling() { SetSiblingIndex(parent_->ChildCount()); }
 
     Vec2 LocalPosition() const { return position_; }
     /// Degrees, counter-clockwise; not wrapped.

@@ -31,16 +31,10 @@ Tween TweenLocalAxis(Node& node, int axis, float to, float seconds) {
     return TweenTo(node, [&node, axis] { return node.LocalPosition()[axis]; }, set, to, seconds);
 }
 
-float DyingSwing(float t, float swings) { return std::sin(t * swings * kPi) * (1 - t); }
-
 }  // namespace
 
 Tween TweenPosition(Node& node, Vec2 to, float seconds) {
     return TweenProperty(node, &Node::Position, &Node::SetPosition, seconds, Toward(to));
-}
-
-Tween TweenLocalPosition(Node& node, Vec2 to, float seconds) {
-    return TweenProperty(node, &Node::LocalPosition, &Node::SetLocalPosition, seconds, Toward(to));
 }
 
 Tween TweenLocalX(Node& node, float to, float seconds) { return TweenLocalAxis(node, 0, to, seconds); }
@@ -48,14 +42,6 @@ Tween TweenLocalY(Node& node, float to, float seconds) { return TweenLocalAxis(n
 
 Tween TweenLocalMoveBy(Node& node, Vec2 offset, float seconds) {
     return TweenProperty(node, &Node::LocalPosition, &Node::SetLocalPosition, seconds, By(offset));
-}
-
-Tween TweenJump(Node& node, Vec2 to, float height, int jumps, float seconds) {
-    const auto arcs = [=](Vec2 start, float t) {
-        const float inArc = glm::fract(t * static_cast<float>(jumps));
-        return Interpolate(start, to, t) + Vec2{0, 4 * height * inArc * (1 - inArc)};
-    };
-    return TweenProperty(node, &Node::Position, &Node::SetPosition, seconds, arcs).SetEase(Ease::Linear);
 }
 
 Tween TweenScale(Node& node, Vec2 to, float seconds) {
@@ -70,18 +56,6 @@ Tween TweenRotation(Node& node, float toDegrees, float seconds) {
 
 Tween TweenRotateBy(Node& node, float degrees, float seconds) {
     return TweenProperty(node, &Node::LocalRotation, &Node::SetLocalRotation, seconds, By(degrees));
-}
-
-Tween TweenPunchScale(Node& node, Vec2 punch, float seconds, int swings) {
-    const auto swing = [=](Vec2 start, float t) { return start + punch * DyingSwing(t, static_cast<float>(swings)); };
-    return TweenProperty<Vec2>(node, &Node::LocalScale, &Node::SetLocalScale, seconds, swing).SetEase(Ease::Linear);
-}
-
-Tween TweenShake(Node& node, Vec2 strength, float seconds, int swings) {
-    const auto rattle = [strength, rate = static_cast<float>(swings)](Vec2 start, float t) {
-        return start + strength * Vec2{DyingSwing(t, rate), DyingSwing(t, rate * 1.37f)};
-    };
-    return TweenProperty(node, &Node::LocalPosition, &Node::SetLocalPosition, seconds, rattle).SetEase(Ease::Linear);
 }
 
 }  // namespace duskrun

@@ -91,8 +91,6 @@ const std::string& Localization::Translate(std::string_view term, std::string_vi
     return Find(term, IndexOf(language));
 }
 
-bool Localization::HasTerm(std::string_view term) { return AllTerms().contains(term); }
-
 std::vector<std::string> Localization::Terms() {
     std::vector<std::string> terms;
     for (const auto& [term, texts] : AllTerms()) terms.push_back(term);

@@ -19,7 +19,6 @@ public:
     /// The term's text; empty when there is no such term.
     static const std::string& Translate(std::string_view term);
     static const std::string& Translate(std::string_view term, std::string_view language);
-    static bool HasTerm(std::string_view term);
     /// Every term, sorted.
     static std::vector<std::string> Terms();
 
