@@ -62,13 +62,4 @@ Placed<ScrollView> AddScrollList(Node& parent, std::string name, float gap, Axis
     return view;
 }
 
-Placed<ScrollView> AddScrollGrid(Node& parent, std::string name, Vec2 cell, Vec2 gap, int columns) {
-    ScrollView& view = ScrollView::AddTo(AddBox(parent, std::move(name)));
-    auto& grid = view.content->Add<GridLayout>(cell, gap, columns);
-    grid.padding = kListPadding;
-    grid.align = Anchor::Top;
-    grid.fitHeight = true;
-    return view;
-}
-
 }  // namespace duskrun::theme

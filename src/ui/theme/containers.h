@@ -47,6 +47,5 @@ Placed<GridLayout> AddGrid(Node& parent, std::string name, Vec2 cell, Vec2 gap =
 
 /// The entries of a vertical list are made as wide as the list, and keep their heights.
 Placed<ScrollView> AddScrollList(Node& parent, std::string name, float gap = 20, Axis axis = Axis::Vertical);
-Placed<ScrollView> AddScrollGrid(Node& parent, std::string name, Vec2 cell, Vec2 gap = {20, 20}, int columns = 0);
 
 }  // namespace duskrun::theme

@@ -1,7 +1,6 @@
 #include "framework/ui/button/companions.h"
 
 #include "engine/anim/clip_player.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphic.h"
 
 namespace duskrun {
@@ -9,13 +8,6 @@ namespace duskrun {
 QXButtonSimpleTint& AddSimpleTint(QXButton& button) {
     auto& tint = button.GetNode().Add<QXButtonSimpleTint>();
     tint.graphics = button.GetNode().GetComponentsInChildren<Graphic>();
-    return tint;
-}
-
-QXButtonSimpleTint_SpriteRenderer& AddSimpleTint_SpriteRenderer(QXButton& button) {
-    auto& tint = button.GetNode().Add<QXButtonSimpleTint_SpriteRenderer>();
-    tint.graphics = button.GetNode().GetComponentsInChildren<Graphic>();
-    tint.spriteRenderers = button.GetNode().GetComponentsInChildren<SpriteRenderer>();
     return tint;
 }
 

@@ -12,8 +12,6 @@ namespace duskrun {
 
 /// Tints every graphic on the button and below it.
 QXButtonSimpleTint& AddSimpleTint(QXButton& button);
-/// The same, and every sprite renderer.
-QXButtonSimpleTint_SpriteRenderer& AddSimpleTint_SpriteRenderer(QXButton& button);
 /// These two share their target; the first to be added takes the button itself.
 QXButtonSimpleScale& AddSimpleScale(QXButton& button);
 QXButtonSimpleMove2D& AddSimpleMove(QXButton& button);

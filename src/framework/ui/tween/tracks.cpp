@@ -59,13 +59,6 @@ Tween QXTween_Tint::Animate(const QXTween_Tint_SO& so, float seconds) {
     return together;
 }
 
-QXTween_CanvasGroup& AddSimpleFade(Node& object) {
-    const auto nearest = object.GetComponentInParent<CanvasGroup>();
-    auto& track = object.Add<QXTween_CanvasGroup>();
-    track.target = nearest ? *nearest : object.Add<CanvasGroup>();
-    return track;
-}
-
 QXTween_Move2D& AddSimpleMove(Node& object) {
     const auto scale = object.GetComponent<QXTween_Scale>();
     auto& track = object.Add<QXTween_Move2D>();

@@ -119,8 +119,6 @@ private:
 
 // For the code that builds a scene: each adds a track, aimed at its usual target.
 
-/// The nearest canvas group on the object or above it; one is added if there is none.
-QXTween_CanvasGroup& AddSimpleFade(Node& object);
 /// These two share their target; the first to be added takes the object itself.
 QXTween_Move2D& AddSimpleMove(Node& object);
 QXTween_Scale& AddSimpleScale(Node& object);
