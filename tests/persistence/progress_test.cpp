@@ -26,7 +26,10 @@ TEST_F(StageProgressTest, FailuresOnlyImproveTheBestsAndAClearReplacesThem) {
                     FieldsAre(2, run.clearLevel, run.bestTime, run.bestFloor, run.bestProgress, 0));
     }
     Save().Save_StageClear(101, 0);  // an event stage
-    Save().Save_StageClear(7, 0);    // not active yet
+    for (StageData& row : Tables().mSO_StageData.stageDatas) {
+        if (row.stage == 3) row.isActive = 0;
+    }
+    Save().Save_StageClear(3, 0);  // not open yet, whatever the shipped tables say
     EXPECT_EQ(Save().GetMaxStageClearData(), 2);
 }
 
