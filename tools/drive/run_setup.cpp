@@ -36,7 +36,10 @@ Outfit OutfitFor(const RunSetup& setup) {
     if (setup.gear == Gear::Max) return kBest;
     if (setup.gear == Gear::None) return {};
     const int stage = setup.stage >= kFirstEventStage ? 2 : setup.stage;
-    return kPar.at(static_cast<size_t>(stage - 1));
+    if (stage < 1 || stage > static_cast<int>(kPar.size())) {
+        throw DriveError(fmt::format("There is no par gear for stage {}; add it to kPar", setup.stage));
+    }
+    return kPar[static_cast<size_t>(stage - 1)];
 }
 
 void Dress(PlayerSaveData& player, const RunSetup& setup) {
