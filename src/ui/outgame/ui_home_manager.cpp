@@ -6,7 +6,6 @@
 #include "persistence/save_loader.h"
 #include "persistence/save_mission.h"
 #include "services/scene_names.h"
-#include "ui/economy/shop/ui_monthly_pass.h"
 #include "ui/economy/shop/ui_purchase_stamina.h"
 #include "ui/outgame/stage_texts.h"
 #include "ui/outgame/ui_setting.h"
@@ -90,7 +89,5 @@ Task<> HomeGameStartButton::StartRun() {
 void HomeChapterChestButton::Initialize() {
     notificationIcon->SetActive(SaveLoader::Inst->Get_StageRewardGetData_Level0Ready() != nullptr);
 }
-
-void PremiumPassButton::PushButton() { uiMonthlyPass->InitShow(); }
 
 }  // namespace duskrun

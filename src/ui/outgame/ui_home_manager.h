@@ -8,7 +8,6 @@ namespace duskrun {
 class Image;
 class Text;
 class UI_Home_CenterStageInfoMgr;
-class UI_MonthlyPass;
 class UI_Setting;
 class UI_StageReward;
 class UI_StageSelect;
@@ -62,14 +61,6 @@ public:
 
     void Initialize() override;
     void PushButton() override { parent->OnClickCallBack_StageReward(); }
-};
-
-class PremiumPassButton : public HomeButtonBase {
-public:
-    Ref<UI_MonthlyPass> uiMonthlyPass;
-
-    void Initialize() override {}
-    void PushButton() override;
 };
 
 }  // namespace duskrun

@@ -3,6 +3,7 @@
 #include "persistence/save_loader.h"
 #include "ui/economy/shop/ui_charge_reward.h"
 #include "ui/economy/shop/ui_daily_sale.h"
+#include "ui/economy/shop/ui_monthly_pass.h"
 
 namespace duskrun {
 
@@ -12,6 +13,8 @@ constexpr const char* kFreeShelfCode = "ad";
 constexpr int kSecondsToEarnOffer = 360;
 
 }  // namespace
+
+void PremiumPassButton::PushButton() { uiMonthlyPass->InitShow(); }
 
 void DailySaleButton::Initialize() {
     notificationIcon->SetActive(!SaveLoader::Inst->Get_IsAlreadyPurchaseDailySaleShopItem(kFreeShelfCode));

@@ -6,6 +6,16 @@ namespace duskrun {
 
 class UI_ChargeReward;
 class UI_DailySale;
+class UI_MonthlyPass;
+
+/// Opens the passes.
+class PremiumPassButton : public HomeButtonBase {
+public:
+    Ref<UI_MonthlyPass> uiMonthlyPass;
+
+    void Initialize() override {}
+    void PushButton() override;
+};
 
 /// Opens the daily sale. It wears a badge until the day's free shelf is taken.
 class DailySaleButton : public HomeButtonBase {
