@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "drive/temporary_folder.h"
 #include "engine/core/files.h"
 #include "persistence/store/save_cipher.h"
 #include "persistence/store/save_error.h"
@@ -34,6 +35,25 @@ TEST(SaveCipher, HidesTheTextBehindAFreshIvAndNoticesEveryChange) {
         altered[at] ^= 1;
         EXPECT_THROW(DecryptSave(altered, "lantern"), SaveError) << at;
         EXPECT_THROW(DecryptSave(sealed.substr(0, at), "lantern"), SaveError) << at;
+    }
+}
+
+// A file of JSON holds only UTF-8. A text that is not must be refused on its own, or it would stay in the file's
+// content and make every later write fail.
+TEST(SaveFile, RefusesATextThatIsNotUtf8AndGoesOnWriting) {
+    const TemporaryFolder folder;
+    for (const SaveFileSettings& settings : {SaveFileSettings{}, SaveFileSettings{"lantern"}}) {
+        const fs::path path = folder.Path() / (settings.password ? "sealed" : "plain");
+        SaveFile file(path, settings);
+        file.Write("coins", "500");
+        EXPECT_THROW(file.Write("name", "\xE3\x81"), SaveError);
+        EXPECT_THROW(file.Write("\xFF", "1"), SaveError);
+        file.Write("gems", "20");
+
+        SaveFile reader(path, settings);
+        EXPECT_EQ(reader.Read("coins"), "500");
+        EXPECT_EQ(reader.Read("gems"), "20");
+        EXPECT_FALSE(reader.HasKey("name"));
     }
 }
 

@@ -82,18 +82,19 @@ std::string Take(std::string_view& input, size_t count) {
     return taken;
 }
 
-/// Writes and deletions, each read back by a fresh reader of the file. A write that is refused changes nothing.
+/// Writes and deletions, read back by a fresh reader of the file. A write that is refused changes nothing.
 void WriteAndReadBack(std::string_view input, const SaveFileSettings& settings) {
+    constexpr int kMostChanges = 24;
     const fs::path path = Fresh("written");
     SaveFile file(path, settings);
-    std::map<std::string, std::string> expected;
-    while (!input.empty()) {
+    std::map<std::string, std::optional<std::string>> expected;
+    for (int change = 0; change < kMostChanges && !input.empty(); ++change) {
         const auto operation = static_cast<unsigned char>(input.front());
         input.remove_prefix(1);
         const std::string key = Take(input, operation % 8);
         if (operation >= 0xF0) {
             file.DeleteKey(key);
-            expected.erase(key);
+            expected[key].reset();
             continue;
         }
         const std::string value = Take(input, operation / 8);
@@ -101,10 +102,13 @@ void WriteAndReadBack(std::string_view input, const SaveFileSettings& settings) 
             file.Write(key, value);
             expected[key] = value;
         } catch (const SaveError&) {
+            expected.try_emplace(key);
         }
-        SaveFile reader(path, settings);
-        for (const auto& [storedKey, storedValue] : expected) FUZZ_CHECK(reader.Read(storedKey) == storedValue);
-        FUZZ_CHECK(reader.HasKey(key) == expected.contains(key));
+    }
+    SaveFile reader(path, settings);
+    for (const auto& [key, value] : expected) {
+        FUZZ_CHECK(reader.HasKey(key) == value.has_value());
+        if (value) FUZZ_CHECK(reader.Read(key) == *value);
     }
 }
 

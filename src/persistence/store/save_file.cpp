@@ -34,6 +34,8 @@ std::string SaveFile::Read(const std::string& key) {
 }
 
 void SaveFile::Write(const std::string& key, std::string value) {
+    RequireUtf8(key);
+    RequireUtf8(value);
     Content()[key] = std::move(value);
     Flush();
 }
@@ -73,6 +75,16 @@ std::filesystem::path SaveFile::SetAside() {
     if (error) throw SaveError(fmt::format("cannot set {} aside: {}", path_.string(), error.message()));
     entries_.reset();
     return aside;
+}
+
+/// The file is JSON, which holds only UTF-8. A text that is not must be refused before it joins the content, or every
+/// later write would fail on it.
+void SaveFile::RequireUtf8(const std::string& text) const {
+    try {
+        nlohmann::json(text).dump();
+    } catch (const nlohmann::json::exception&) {
+        throw SaveError(fmt::format("cannot write to {}: a key or a value is not UTF-8", path_.string()));
+    }
 }
 
 SaveFile::Entries& SaveFile::Content() {

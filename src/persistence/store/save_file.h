@@ -24,7 +24,8 @@ public:
     bool HasKey(const std::string& key);
     std::string Read(const std::string& key);
 
-    /// When the disk refuses, the file stays as it was and the change goes out with the next write.
+    /// When the disk refuses, the file stays as it was and the change goes out with the next write. A key or a value
+    /// that is not UTF-8 is refused, and changes nothing.
     void Write(const std::string& key, std::string value);
     void DeleteKey(const std::string& key);
     void Delete();
@@ -42,6 +43,7 @@ public:
 private:
     using Entries = std::map<std::string, std::string>;
 
+    void RequireUtf8(const std::string& text) const;
     Entries& Content();
     Entries Decode(const std::string& bytes) const;
     void Flush();
