@@ -39,6 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
         }
         if (text.find_first_of("\"\\") == std::string_view::npos) FUZZ_CHECK(SameCells(*lines, ReadQuotedSheet(text)));
     }
-    fuzz::ApplyToSheets(text, true);
+    fuzz::ApplyToSheet(text, true);
     return 0;
 }

@@ -9,6 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
         fuzz::CheckLines(ReadQuotedSheet(text));
     } catch (const TableError&) {
     }
-    fuzz::ApplyToSheets(text, false);
+    fuzz::ApplyToSheet(text, false);
     return 0;
 }

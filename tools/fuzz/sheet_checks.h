@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -49,15 +50,18 @@ inline void CheckLines(const std::vector<SheetLine>& lines) {
     }
 }
 
-/// Gives the text to each sheet of the dialect, in fresh tables. Each takes it or throws a TableError.
-inline void ApplyToSheets(std::string_view text, bool plain) {
-    MasterTables tables;
+/// Gives the text to one sheet of the dialect, chosen by its header, so that the rest of the text can be mutated
+/// under the same sheet. The sheet takes it or throws a TableError.
+inline void ApplyToSheet(std::string_view text, bool plain) {
+    std::vector<std::string_view> sheets;
     for (const std::string_view sheet : SheetNames()) {
-        if (IsPlainSheet(sheet) != plain) continue;
-        try {
-            ApplySheet(tables, sheet, text);
-        } catch (const TableError&) {
-        }
+        if (IsPlainSheet(sheet) == plain) sheets.push_back(sheet);
+    }
+    const std::string_view header = text.substr(0, text.find('\n'));
+    static MasterTables tables;
+    try {
+        ApplySheet(tables, sheets[std::hash<std::string_view>()(header) % sheets.size()], text);
+    } catch (const TableError&) {
     }
 }
 
