@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "data/records/json_record.h"
 #include "engine/ui/localization.h"
 #include "services/clock/ntp_date.h"
 #include "support/save_test.h"
@@ -37,6 +38,25 @@ TEST_F(RecordsTest, TheStoredFormHasEveryFieldAndToleratesOtherVersions) {
     const auto other = FromRecordText<PlayerSaveData>(R"({"rank":9,"fromTheFuture":true})");
     EXPECT_EQ(other.rank, 9);
     EXPECT_EQ(other.selectedChallengeLevel, 1);
+}
+
+// A number too large for its field would otherwise be read as infinity, written as null and read back as 0.
+TEST(RecordText, AValueThatDoesNotFitItsFieldIsRefusedByName) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {R"({"getCoin": 1e39})", "getCoin: expected a number that fits, found 1e+39"},
+        {R"({"list_powerUpData": [{"upValue": -1e300}]})", "list_powerUpData[0].upValue: expected a number that fits"},
+        {R"({"timer": 3000000000})", "timer: expected a smaller whole number"},
+        {R"({"timer": 1.5})", "timer: expected a whole number, found 1.5"},
+    };
+    for (const auto& bad : cases) {
+        EXPECT_THAT([&] { FromRecordText<StagePlayingData>(bad.text); },
+                    testing::ThrowsMessage<RecordError>(testing::HasSubstr(bad.message)))
+            << bad.text;
+    }
+    EXPECT_EQ(FromRecordText<StagePlayingData>(R"({"getCoin": 3.4e38, "playerHP": -0.5})").getCoin, 3.4e38f);
 }
 
 TEST_F(RecordsTest, TickTextFollowsTheTimeZoneAndDateTextDoesNot) {

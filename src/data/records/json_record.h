@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -103,7 +105,10 @@ struct JsonCodec<T> {
     static Json Write(T value) { return value; }
     static void Read(const JsonSource& source, T& target) {
         if (!source.value.is_number()) source.Expected("a number");
-        target = source.value.get<T>();
+        // Beyond the field's range a number would turn into infinity, which is written as null and read back as 0.
+        const double number = source.value.get<double>();
+        if (!(std::abs(number) <= std::numeric_limits<T>::max())) source.Expected("a number that fits");
+        target = static_cast<T>(number);
     }
 };
 
