@@ -48,6 +48,9 @@ TEST(RichText, WhatIsNoTagStaysAsWritten) {
         EXPECT_EQ(Codes(ParseRichText(text, 40)), std::u32string(text.begin(), text.end())) << text;
     }
     EXPECT_EQ(Codes(ParseRichText("あ\xE3\x81z\x80", 40)), U"あ\uFFFDz\uFFFD");
+    // A lead byte beyond Unicode, a surrogate and an overlong '<', then the last character of Unicode.
+    EXPECT_EQ(Codes(ParsePlainText("\xF7\xAB\xAB\xAB\xED\xA0\x80\xC0\xBC\xF4\x8F\xBF\xBF")),
+              U"\uFFFD\uFFFD\uFFFD\U0010FFFF");
 }
 
 TEST(TextLayout, BreaksLinesWhereAReaderExpects) {

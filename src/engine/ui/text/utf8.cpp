@@ -25,6 +25,10 @@ char32_t TakeCodePoint(std::string_view& text) {
         code = code << 6 | (text.front() & 0x3F);
         text.remove_prefix(1);
     }
+    // What no encoder writes: a character in more bytes than it needs, a surrogate, or one beyond Unicode.
+    constexpr char32_t kLowestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
+    if (code < kLowestOfLength[length] || isSurrogate || code > 0x10FFFF) return kReplacementCharacter;
     return code;
 }
 
