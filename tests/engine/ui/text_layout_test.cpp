@@ -44,7 +44,8 @@ TEST(RichText, ReadsSizesAndSprites) {
 }
 
 TEST(RichText, WhatIsNoTagStaysAsWritten) {
-    for (std::string text : {"1 < 2 > 0", "<color=#12>", "<size=>", "<size=-99>", "<sprite=x>", "<>", "<color=red"}) {
+    for (std::string text : {"1 < 2 > 0", "<color=#12>", "<size=>", "<size=-99>", "<sprite=x>", "<sprite=2147483648>",
+                             "<>", "<color=red"}) {
         EXPECT_EQ(Codes(ParseRichText(text, 40)), std::u32string(text.begin(), text.end())) << text;
     }
     EXPECT_EQ(Codes(ParseRichText("あ\xE3\x81z\x80", 40)), U"あ\uFFFDz\uFFFD");

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -115,9 +116,11 @@ private:
             return scale.has_value();
         }
         if (name == "sprite") {
+            // A number beyond an int would turn negative, which is how a character says that it is no sprite.
             const auto index = ParseNumber(value, 10);
-            if (index) Append(RichChar::kSprite, static_cast<int>(*index));
-            return index.has_value();
+            const bool valid = index && *index <= std::numeric_limits<int>::max();
+            if (valid) Append(RichChar::kSprite, static_cast<int>(*index));
+            return valid;
         }
         return false;
     }
