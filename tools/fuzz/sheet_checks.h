@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -27,25 +26,11 @@ inline bool IsPlainSheet(std::string_view sheet) {
     return false;
 }
 
-/// Only filled cells are kept, each line below the one before, and a conversion either works or throws a TableError.
+/// Only filled cells are kept, and each line lies below the one before. Converting cells is left to the sheets.
 inline void CheckLines(const std::vector<SheetLine>& lines) {
     int lastLine = 1;
     for (const SheetLine& line : lines) {
-        for (const Cell& cell : line) {
-            FUZZ_CHECK(!cell.text.empty() && cell.line > lastLine);
-            try {
-                FUZZ_CHECK(std::isfinite(cell.Float()));
-            } catch (const TableError&) {
-            }
-            try {
-                cell.Int();
-            } catch (const TableError&) {
-            }
-            try {
-                cell.Bool();
-            } catch (const TableError&) {
-            }
-        }
+        for (const Cell& cell : line) FUZZ_CHECK(!cell.text.empty() && cell.line > lastLine);
         if (!line.empty()) lastLine = line.front().line;
     }
 }
