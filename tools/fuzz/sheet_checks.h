@@ -43,7 +43,7 @@ inline void ApplyToSheet(std::string_view text, bool plain) {
         if (IsPlainSheet(sheet) == plain) sheets.push_back(sheet);
     }
     const std::string_view header = text.substr(0, text.find('\n'));
-    static MasterTables tables;
+    MasterTables tables;  // fresh, as a table keeps its replaced rows
     try {
         ApplySheet(tables, sheets[std::hash<std::string_view>()(header) % sheets.size()], text);
     } catch (const TableError&) {
