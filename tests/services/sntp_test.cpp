@@ -24,6 +24,10 @@ TEST(SntpPacket, CarriesTheTimeAcrossTheWrapOf2036) {
 
     const SntpTime later = At(DateTime::From(2040, 1, 1)) + SntpTime(9'999'999);
     EXPECT_EQ(ReadSntpTransmitTime(MakeSntpReply(later)), later);
+
+    // The very moment of the wrap reads as seconds and fraction of 0, which is how a server says that it has no time.
+    const SntpTime wrap = At(DateTime::From(2036, 2, 7, 6, 28, 16));
+    EXPECT_EQ(ReadSntpTransmitTime(MakeSntpReply(wrap)), wrap);
 }
 
 TEST(TimeServerAddress, ReadsHostsAndPortsAndRefusesTheRest) {

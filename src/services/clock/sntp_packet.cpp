@@ -36,8 +36,12 @@ SntpPacket MakeSntpRequest() { return {kVersion1Client}; }
 SntpPacket MakeSntpReply(SntpTime now) {
     const auto seconds = std::chrono::floor<std::chrono::seconds>(now);
     SntpPacket reply{kVersion1Server};
+    const std::int64_t fraction = std::llround(static_cast<double>((now - seconds).count()) * kFractionsPerTick);
     WriteWord(reply, kSecondsOffset, seconds.count());
-    WriteWord(reply, kFractionOffset, std::llround(static_cast<double>((now - seconds).count()) * kFractionsPerTick));
+    // At the wrap of 2036 both words would be 0, which says that there is no time. The smallest fraction is far below
+    // a tick, and reads back as the same moment.
+    const bool wouldSayNoTime = seconds.count() % kSecondsPerEra == 0 && fraction == 0;
+    WriteWord(reply, kFractionOffset, wouldSayNoTime ? 1 : fraction);
     return reply;
 }
 
