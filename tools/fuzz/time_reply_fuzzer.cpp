@@ -2,9 +2,10 @@
 // 2104 that the game's own server would send back in the same words.
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 
-#include "engine/core/date_time.h"
 #include "fuzz/fuzz_check.h"
 #include "services/clock/sntp_packet.h"
 
@@ -18,8 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     FUZZ_CHECK(time.has_value() != saysNothing);
     if (!time) return 0;
 
-    const DateTime utc = DateTime::From(1900, 1, 1) + TimeSpan{time->count()};
-    FUZZ_CHECK(utc >= DateTime::From(1968, 1, 20) && utc < DateTime::From(2104, 2, 8));
+    // The seconds field covers 2^32 seconds, from 2^31 seconds after 1900 on, and the fraction adds at most one more.
+    const std::int64_t lowest = std::int64_t{1} << 31;
+    const std::int64_t highest = lowest + (std::int64_t{1} << 32);
+    const std::int64_t seconds = std::chrono::floor<std::chrono::seconds>(*time).count();
+    FUZZ_CHECK(seconds >= lowest && seconds <= highest);
     FUZZ_CHECK(ReadSntpTransmitTime(MakeSntpReply(*time)) == time);
     return 0;
 }
