@@ -24,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     const std::int64_t highest = lowest + (std::int64_t{1} << 32);
     const std::int64_t seconds = std::chrono::floor<std::chrono::seconds>(*time).count();
     FUZZ_CHECK(seconds >= lowest && seconds <= highest);
-    FUZZ_CHECK(ReadSntpTransmitTime(MakeSntpReply(*time)) == time);
+    // A fraction that rounds up to a whole second in the last second of 2104's era gives a moment that no reply can
+    // say, as the seconds field wraps there; that second is left out.
+    if (seconds < highest) FUZZ_CHECK(ReadSntpTransmitTime(MakeSntpReply(*time)) == time);
     return 0;
 }
