@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr int kCreatureColumns = 6;
 constexpr float kCreatureCell = 6.5f;
+constexpr float kLargestRadius = 1.6f;
 constexpr int kIconColumns = 12;
 /// An icon is 40 pixels wide on a phone 540 pixels wide: the smallest that it must read at.
 constexpr float kIconCell = 90, kIconSize = 80;
@@ -36,7 +37,7 @@ std::vector<std::string> AddressesIn(const std::string& folder, const std::strin
     return addresses;
 }
 
-/// Every creature, at the size it has in the field, on the first stage's ground.
+/// Every creature on the first stage's ground, the large ones shrunk to fit their cell.
 void VisitCreatures(Tour& tour) {
     tour.Launch(kBlankScene);
     const std::vector<std::string> models = AddressesIn("models", ".json");
@@ -55,7 +56,8 @@ void VisitCreatures(Tour& tour) {
         Node& creature = Node::Create(models[index]);
         creature.SetPosition({view.min.x + width * (static_cast<float>(column) + 0.5f) / kCreatureColumns,
                               kCreatureCell * (static_cast<float>(rows) / 2 - static_cast<float>(row) - 0.5f)});
-        BuildCreatureModel(creature, models[index]);
+        const CreatureModel& model = BuildCreatureModel(creature, models[index]);
+        creature.SetLocalScale(std::min(1.0f, kLargestRadius / model.radius));
     }
     tour.Shot("creatures", 0.4f);
 }
