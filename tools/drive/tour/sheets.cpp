@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kCreatureColumns = 6;
-constexpr float kCreatureCell = 6.5f;
-constexpr float kLargestRadius = 1.6f;
+constexpr float kColumnWidth = 4.2f, kRowHeight = 6;
+constexpr float kLargestRadius = 1.5f;
 constexpr int kIconColumns = 12;
 /// An icon is 40 pixels wide on a phone 540 pixels wide: the smallest that it must read at.
 constexpr float kIconCell = 90, kIconSize = 80;
@@ -42,20 +42,20 @@ void VisitCreatures(Tour& tour) {
     tour.Launch(kBlankScene);
     const std::vector<std::string> models = AddressesIn("models", ".json");
     const int rows = (static_cast<int>(models.size()) + kCreatureColumns - 1) / kCreatureColumns;
+    // The columns fill the width, however tall the screen.
     Camera& camera = *Camera::Main();
-    camera.size = kCreatureCell * static_cast<float>(rows) / 2 + 1;
+    const float width = camera.ViewRect().max.x - camera.ViewRect().min.x;
+    camera.size *= kColumnWidth * kCreatureColumns / width;
     auto& ground = Node::Create("Ground").Add<SpriteRenderer>(Sprite("ground/field_0"), SortingLayer::Ground);
     ground.drawMode = SpriteDrawMode::Tiled;
     ground.size = Vec2(200);
 
-    const Rect view = camera.ViewRect();
-    const float width = view.max.x - view.min.x;
     for (size_t index = 0; index < models.size(); ++index) {
         const int column = static_cast<int>(index) % kCreatureColumns;
         const int row = static_cast<int>(index) / kCreatureColumns;
         Node& creature = Node::Create(models[index]);
-        creature.SetPosition({view.min.x + width * (static_cast<float>(column) + 0.5f) / kCreatureColumns,
-                              kCreatureCell * (static_cast<float>(rows) / 2 - static_cast<float>(row) - 0.5f)});
+        creature.SetPosition({kColumnWidth * (static_cast<float>(column) + 0.5f - kCreatureColumns / 2.0f),
+                              kRowHeight * (static_cast<float>(rows) / 2 - static_cast<float>(row) - 0.5f)});
         const CreatureModel& model = BuildCreatureModel(creature, models[index]);
         creature.SetLocalScale(std::min(1.0f, kLargestRadius / model.radius));
     }
