@@ -2,6 +2,7 @@
 
 #include "data/data_base.h"
 #include "engine/ui/image.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/text.h"
 #include "persistence/save_loader.h"
 #include "persistence/save_mission.h"
@@ -55,9 +56,10 @@ void UI_Home_CenterStageInfoMgr::Initialize() {
     const auto record = SaveLoader::Inst->Get_stageData(stage);
     const InGameMissionData* mission =
         DataBase::Inst->mSO_InGameMissionData.GetInGameMissionData(stage, record->bestFloorNum);
-    bestText->SetText(mission ? fmt::format("Best: {}F - {}/{}", record->bestFloorNum, record->bestMissionProgress,
+    const std::string& best = Localization::Translate("battle_best");
+    bestText->SetText(mission ? fmt::format("{}: {}F - {}/{}", best, record->bestFloorNum, record->bestMissionProgress,
                                             mission->requireCount)
-                              : fmt::format("Best: {}F", record->bestFloorNum));
+                              : fmt::format("{}: {}F", best, record->bestFloorNum));
     GetNode().SetActive(true);
 }
 

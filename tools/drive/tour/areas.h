@@ -25,7 +25,10 @@ void TourGoals(Tour& tour);
 void TourBattle(Tour& tour);
 void TourField(Tour& tour);
 void TourEnemies(Tour& tour);
+void TourSkills(Tour& tour);
+void TourZones(Tour& tour);
 void TourOlderSkills(Tour& tour);
+void TourSheets(Tour& tour);
 void TourPrototypes(Tour& tour);
 
 }  // namespace duskrun

@@ -1,3 +1,5 @@
+#include "battle/field/digable_rock.h"
+#include "battle/field/digable_rock_manager.h"
 #include "battle/hero/player_manager.h"
 #include "battle/items/item_generator.h"
 #include "battle/run/in_game_mission_manager.h"
@@ -13,6 +15,9 @@ namespace {
 constexpr int kCorridorStage = 3;
 constexpr int kClosedStage = 5;
 constexpr Vec2 kThumb{760, 420};
+/// Within the hero's reach of a rock, and outside its cell.
+constexpr float kBesideRock = 4.4f;
+constexpr float kBannerSeconds = 2.5f;
 
 Driver& StandAt(Tour& tour, int stage, Vec2 place) {
     Driver& driver = tour.Launch(kBattleScene);
@@ -20,6 +25,19 @@ Driver& StandAt(Tour& tour, int stage, Vec2 place) {
     UntilPlayBegins(driver);
     Player_Manager::Inst->GetNode().SetPosition(place);
     return driver;
+}
+
+/// The hero steps up to the nearest rock of the field and digs it, and it drops what it held.
+void VisitDigging(Tour& tour) {
+    StandAt(tour, 1, {0, 0}).Wait(kBannerSeconds);
+    const auto& rocks = DigableRockManager::Inst->list;
+    const auto nearest = std::ranges::min_element(rocks, {}, [](const Ref<DigableRock>& rock) {
+        return Length(rock->GetNode().Position() - Player_Manager::Inst->GetNode().Position());
+    });
+    if (nearest == rocks.end()) throw DriveError("The field has no rocks to dig");
+    Player_Manager::Inst->GetNode().SetPosition((*nearest)->GetNode().Position() + Vec2{kBesideRock, 0});
+    tour.Shot("digging", 0.45f);
+    tour.Shot("dug", 0.5f);
 }
 
 }  // namespace
@@ -47,6 +65,8 @@ void TourField(Tour& tour) {
 
     StandAt(tour, kClosedStage, {-40, 40});
     tour.Shot("closed_corner", 4);
+
+    VisitDigging(tour);
 }
 
 }  // namespace duskrun

@@ -15,8 +15,9 @@ class Text;
 /// What the shop's shelves and offers have in common.
 namespace shop {
 
-inline constexpr const char* kFreeText = "Free";
-inline constexpr const char* kFreeByAdText = "<sprite=3>Free";
+/// "Free" in the player's language, and with the ad's mark before it.
+std::string FreeText();
+std::string FreeByAdText();
 inline constexpr const char* kNoPriceText = "---";
 
 /// Whether the wallet holds the price. What is free can always be had.
