@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <chrono>
+
 #include "app/game.h"
 #include "drive/scene_search.h"
 #include "engine/ui/scroll_view.h"
@@ -17,6 +19,10 @@ constexpr int kFinger = 1;
 constexpr float kStrokeFraction = 0.35f;
 constexpr float kStrokeSeconds = 0.25f;
 constexpr int kMostStrokes = 200;
+
+double SecondsSince(std::chrono::steady_clock::time_point begun) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+}
 
 Node* FirstShown(std::string_view name) {
     const std::vector<Node*> nodes = NodesNamed(name);
@@ -41,9 +47,11 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), faultsBefo
 Driver::~Driver() = default;
 
 void Driver::Launch() {
+    const auto begun = std::chrono::steady_clock::now();
     game_ = std::make_unique<Game>(options_.settings, clock_, Game::Display::Headless);
     if (options_.prepare) options_.prepare();
     game_->Start();
+    longestFrame_ = std::max(longestFrame_, SecondsSince(begun));
     Step();
 }
 
@@ -54,7 +62,16 @@ void Driver::Relaunch(TimeSpan timeAway) {
 }
 
 void Driver::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) GetEngine().Step();
+    for (int frame = 0; frame < frames; ++frame) StepWith({});
+}
+
+void Driver::StepWith(const std::function<void()>& action) {
+    Engine& engine = GetEngine();
+    const auto begun = std::chrono::steady_clock::now();
+    if (action) action();
+    engine.Step();
+    if (options_.drawEveryFrame) engine.BuildFrame();
+    longestFrame_ = std::max(longestFrame_, SecondsSince(begun));
 }
 
 int Driver::FramesIn(float seconds) const { return static_cast<int>(std::lround(seconds / clock_.frameSeconds)); }

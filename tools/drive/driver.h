@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/settings.h"
 #include "drive/temporary_folder.h"
@@ -31,6 +32,8 @@ struct DriverOptions {
     std::uint32_t seed = 1;
     /// Runs at every launch, once the game is registered and before its first scene: the place to prepare a save.
     std::function<void()> prepare;
+    /// Builds every frame's draw list, as the window does, so that frame times include drawing.
+    bool drawEveryFrame = false;
 };
 
 /// Plays the real game without a window, at sixty frames to the second of game time and as fast as it can. It acts
@@ -56,6 +59,8 @@ public:
     void JumpClock(TimeSpan span) { clock_.Jump(span); }
 
     void Step(int frames = 1);
+    /// Carries out the action within the next frame, as the game would from a contact or a tap, and steps.
+    void StepWith(const std::function<void()>& action);
     void Wait(float seconds);
     /// Steps until the condition holds. Throws after the timeout, saying that it waited for `what`.
     void Until(const std::function<bool()>& condition, std::string_view what, float timeout = kDefaultTimeout);
@@ -93,6 +98,9 @@ public:
     /// Draws the frame into a PNG file.
     void Shot(const std::filesystem::path& file);
 
+    /// The longest wall time that a frame (or the launch) took since the last call, in seconds.
+    double TakeLongestFrame() { return std::exchange(longestFrame_, 0); }
+
     /// How many faults the engine has counted since this driver was made.
     int Faults() const;
     ManualClock& GetClock() { return clock_; }
@@ -111,6 +119,7 @@ private:
     ManualClock clock_;
     int faultsBefore_;
     Vec2 pointer_{};
+    double longestFrame_ = 0;
     std::unique_ptr<Game> game_;
 };
 
