@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <time.h>
+
 #include <chrono>
 
 #include "app/game.h"
@@ -20,9 +22,24 @@ constexpr float kStrokeFraction = 0.35f;
 constexpr float kStrokeSeconds = 0.25f;
 constexpr int kMostStrokes = 200;
 
-double SecondsSince(std::chrono::steady_clock::time_point begun) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+/// Times a frame from its making.
+class Stopwatch {
+public:
+    FrameTime Elapsed() const {
+        return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegun_).count(),
+                ProcessorSeconds() - processorBegun_};
+    }
+
+private:
+    std::chrono::steady_clock::time_point wallBegun_ = std::chrono::steady_clock::now();
+    double processorBegun_ = ProcessorSeconds();
+};
 
 Node* FirstShown(std::string_view name) {
     const std::vector<Node*> nodes = NodesNamed(name);
@@ -47,11 +64,11 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), faultsBefo
 Driver::~Driver() = default;
 
 void Driver::Launch() {
-    const auto begun = std::chrono::steady_clock::now();
+    const Stopwatch launch;
     game_ = std::make_unique<Game>(options_.settings, clock_, Game::Display::Headless);
     if (options_.prepare) options_.prepare();
     game_->Start();
-    longestFrame_ = std::max(longestFrame_, SecondsSince(begun));
+    longestFrame_ = longestFrame_.Max(launch.Elapsed());
     Step();
 }
 
@@ -67,11 +84,11 @@ void Driver::Step(int frames) {
 
 void Driver::StepWith(const std::function<void()>& action) {
     Engine& engine = GetEngine();
-    const auto begun = std::chrono::steady_clock::now();
+    const Stopwatch frame;
     if (action) action();
     engine.Step();
     if (options_.drawEveryFrame) engine.BuildFrame();
-    longestFrame_ = std::max(longestFrame_, SecondsSince(begun));
+    longestFrame_ = longestFrame_.Max(frame.Elapsed());
 }
 
 int Driver::FramesIn(float seconds) const { return static_cast<int>(std::lround(seconds / clock_.frameSeconds)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,6 +25,18 @@ class Game;
 class DriveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// How long frames took, in seconds: by the wall clock, and in processor time of the game's thread, which the other
+/// programs on a busy machine hardly change.
+struct FrameTime {
+    double wall = 0;
+    double processor = 0;
+
+    /// Each figure the larger of the two.
+    FrameTime Max(const FrameTime& other) const {
+        return {std::max(wall, other.wall), std::max(processor, other.processor)};
+    }
 };
 
 struct DriverOptions {
@@ -98,8 +111,8 @@ public:
     /// Draws the frame into a PNG file.
     void Shot(const std::filesystem::path& file);
 
-    /// The longest wall time that a frame (or the launch) took since the last call, in seconds.
-    double TakeLongestFrame() { return std::exchange(longestFrame_, 0); }
+    /// The longest that a frame (or the launch) took since the last call.
+    FrameTime TakeLongestFrame() { return std::exchange(longestFrame_, {}); }
 
     /// How many faults the engine has counted since this driver was made.
     int Faults() const;
@@ -119,7 +132,7 @@ private:
     ManualClock clock_;
     int faultsBefore_;
     Vec2 pointer_{};
-    double longestFrame_ = 0;
+    FrameTime longestFrame_;
     std::unique_ptr<Game> game_;
 };
 

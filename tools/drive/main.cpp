@@ -98,9 +98,10 @@ void AddStallsForm(CLI::App& app, DriverOptions& options, Report& report) {
     const auto stage = std::make_shared<int>(kHeaviestStage);
     form.add_option("--stage", *stage, "The stage of the run that the bot plays (default: 6)");
     form.callback([&options, &report, stage] {
-        report["milliseconds"] = Report::object();
+        report["longest frames, ms"] = Report::object();
         for (const Stall& stall : MeasureStalls(options, *stage)) {
-            report["milliseconds"][stall.moment] = Tenths(stall.milliseconds);
+            report["longest frames, ms"][stall.moment] = {{"wall", Tenths(stall.longest.wall * 1000)},
+                                                          {"processor", Tenths(stall.longest.processor * 1000)}};
         }
     });
 }

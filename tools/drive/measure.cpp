@@ -26,9 +26,9 @@ bool IsRunOn() { return GameWatcher::Inst && !GameWatcher::Inst->HasEnded(); }
 
 /// The longest frames of one run, by what happened in them.
 struct RunFrames {
-    double snapshot = 0;
-    double floorChange = 0;
-    double play = 0;
+    FrameTime snapshot;
+    FrameTime floorChange;
+    FrameTime play;
 };
 
 /// Lets the bot play the run to its end. A floor changes from the frame that its gate is entered until play begins
@@ -42,15 +42,15 @@ RunFrames PlayTimed(Driver& driver) {
         const int second = floor->gameTimerChecker;
         driver.TakeLongestFrame();
         bot.Act();
-        const double frame = driver.TakeLongestFrame();
+        const FrameTime frame = driver.TakeLongestFrame();
         if (!floor || !floor->IsPlaying()) isChangingFloor = true;
         if (isChangingFloor) {
-            longest.floorChange = std::max(longest.floorChange, frame);
+            longest.floorChange = longest.floorChange.Max(frame);
             isChangingFloor = !GameWatcher::Inst || !GameWatcher::Inst->IsPlaying();
         } else if (floor->gameTimerChecker != second && floor->gameTimerChecker % kSnapshotPeriod == kSnapshotSecond) {
-            longest.snapshot = std::max(longest.snapshot, frame);
+            longest.snapshot = longest.snapshot.Max(frame);
         } else {
-            longest.play = std::max(longest.play, frame);
+            longest.play = longest.play.Max(frame);
         }
     }
     bot.LetGo();
@@ -117,9 +117,7 @@ std::vector<Stall> MeasureStalls(DriverOptions options, int stage) {
     const RunSetup setup{.stage = stage, .gear = Gear::Max};
     std::vector<Stall> stalls;
     Driver driver(options);
-    const auto note = [&](std::string moment, double seconds) {
-        stalls.push_back({std::move(moment), seconds * 1000});
-    };
+    const auto note = [&](std::string moment, FrameTime longest) { stalls.push_back({std::move(moment), longest}); };
     const auto noteLongest = [&](std::string moment) { note(std::move(moment), driver.TakeLongestFrame()); };
 
     noteLongest("launch, to the end of the first frame");

@@ -10,7 +10,7 @@ namespace duskrun {
 /// The longest frame around one moment of play, drawing included.
 struct Stall {
     std::string moment;
-    double milliseconds = 0;
+    FrameTime longest;
 };
 
 /// Launches on a fresh save, lets the bot play a whole run of the stage with the best gear and goes through every other
