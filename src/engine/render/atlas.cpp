@@ -35,16 +35,40 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
 }
 
 void Atlas::BeginFrame() {
-    ++framesSinceCleared_;
+    // What has not been drawn again by now is stale.
+    if (++framesSinceCleared_ > kFramesToGoStale) shed_.clear();
     if (PagesIn(Use::Small) <= smallPageLimit_ && PagesIn(Use::Large) <= largePageLimit_) return;
 
-    if (framesSinceCleared_ > kFramesToGoStale) return Clear();
+    if (framesSinceCleared_ > kFramesToGoStale) return Shed();
     // It filled this quickly with what the game is showing now, and would only fill again.
     smallPageLimit_ = std::max(smallPageLimit_, PagesIn(Use::Small));
     largePageLimit_ = std::max(largePageLimit_, PagesIn(Use::Large));
 }
 
 void Atlas::Clear() {
+    shed_.clear();
+    Empty();
+}
+
+void Atlas::Shed() {
+    shed_.clear();
+    for (const auto& [key, entry] : entries_) {
+        if (entry.size.x > 0) shed_.emplace(key, CopyOut(entry));
+    }
+    Empty();
+}
+
+Bitmap Atlas::CopyOut(const Entry& entry) const {
+    const Vec2Int size(entry.size);
+    const Vec2Int topLeft(glm::round(Vec2(entry.region.bottomLeft.x, entry.region.topRight.y) * float(kPageSize)));
+    Bitmap bitmap(size.x, size.y);
+    const Bitmap& page = pages_[entry.region.page].pixels;
+    for (int y = 0; y < size.y; ++y) std::copy_n(&page.At(topLeft.x, topLeft.y + y), size.x, &bitmap.At(0, y));
+    bitmap.origin = entry.origin;
+    return bitmap;
+}
+
+void Atlas::Empty() {
     entries_.clear();
     for (Page& page : pages_) {
         page.use = Use::Free;

@@ -47,12 +47,14 @@ public:
     template <class Rasterise>
     const Entry& Get(const Key& key, Rasterise&& rasterise) {
         const auto found = entries_.find(key);
-        return found != entries_.end() ? found->second : Insert(key, rasterise());
+        if (found != entries_.end()) return found->second;
+        if (auto kept = shed_.extract(key)) return Insert(key, kept.mapped());
+        return Insert(key, rasterise());
     }
 
     /// Clears the atlas if it has spilled over.
     void BeginFrame();
-    /// Ends the life of every region handed out.
+    /// Ends the life of every region handed out, and forgets every picture.
     void Clear();
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
@@ -87,12 +89,18 @@ private:
     };
 
     const Entry& Insert(const Key& key, const Bitmap& bitmap);
+    /// Empties the pages, but keeps a copy of each picture for a while: what is still drawn returns at the cost of a
+    /// copy rather than of rasterising it again, which would stall the frame.
+    void Shed();
+    void Empty();
+    Bitmap CopyOut(const Entry& entry) const;
     Place Allocate(int width, int height);
     std::optional<Place> FitOnPage(int page, int width, int height);
     int PagesIn(Use use) const;
 
     std::vector<Page> pages_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::unordered_map<Key, Bitmap, KeyHash> shed_;
     int smallPageLimit_ = kUsualSmallPages;
     int largePageLimit_ = kUsualLargePages;
     std::int64_t framesSinceCleared_ = 0;
