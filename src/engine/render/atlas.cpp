@@ -1,6 +1,7 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -12,7 +13,7 @@ constexpr int kLargestSmallHeight = 256;
 constexpr int kShelfHeightStep = 8;
 constexpr int kFramesToGoStale = 300;
 
-void CopyWithPadding(const Bitmap& from, Bitmap& to, int left, int top) {
+void CopyWithPadding(const Bitmap& from, Atlas::PagePixels& to, int left, int top) {
     for (int y = -Atlas::kPadding; y < from.height + Atlas::kPadding; ++y) {
         const Pixel* source = &from.At(0, std::clamp(y, 0, from.height - 1));
         Pixel* target = &to.At(left, top + y);
@@ -23,6 +24,13 @@ void CopyWithPadding(const Bitmap& from, Bitmap& to, int left, int top) {
 }
 
 }  // namespace
+
+Atlas::PagePixels::PagePixels()
+    : pixels_(static_cast<Pixel*>(std::calloc(std::size_t{kPageSize} * kPageSize, sizeof(Pixel)))) {
+    if (!pixels_) throw std::bad_alloc();
+}
+
+void Atlas::PagePixels::Free::operator()(Pixel* pixels) const { std::free(pixels); }
 
 Atlas& Atlas::Shared() {
     static Atlas atlas;
@@ -62,7 +70,7 @@ Bitmap Atlas::CopyOut(const Entry& entry) const {
     const Vec2Int size(entry.size);
     const Vec2Int topLeft(glm::round(Vec2(entry.region.bottomLeft.x, entry.region.topRight.y) * float(kPageSize)));
     Bitmap bitmap(size.x, size.y);
-    const Bitmap& page = pages_[entry.region.page].pixels;
+    const PagePixels& page = pages_[entry.region.page].pixels;
     for (int y = 0; y < size.y; ++y) std::copy_n(&page.At(topLeft.x, topLeft.y + y), size.x, &bitmap.At(0, y));
     bitmap.origin = entry.origin;
     return bitmap;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +42,21 @@ public:
         int first, end;
     };
 
+    /// The pixels of a page, row by row from the top. They come from the system already cleared, so that a new page
+    /// costs its memory only as it is written, and not at once in the frame that needs it.
+    class PagePixels {
+    public:
+        PagePixels();
+        Pixel& At(int x, int y) { return pixels_.get()[y * kPageSize + x]; }
+        const Pixel& At(int x, int y) const { return pixels_.get()[y * kPageSize + x]; }
+
+    private:
+        struct Free {
+            void operator()(Pixel* pixels) const;
+        };
+        std::unique_ptr<Pixel[], Free> pixels_;
+    };
+
     static Atlas& Shared();
 
     /// Looks the picture up, and calls `rasterise` for its `Bitmap` if it is not there.
@@ -58,7 +74,7 @@ public:
     void Clear();
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
-    const Bitmap& Pixels(int page) const { return pages_[page].pixels; }
+    const PagePixels& Pixels(int page) const { return pages_[page].pixels; }
     /// The rows of a page that were written since the last call.
     std::optional<Rows> TakeChanges(int page);
 
@@ -74,7 +90,7 @@ private:
     };
 
     struct Page {
-        Bitmap pixels{kPageSize, kPageSize};
+        PagePixels pixels;
         Use use = Use::Free;
         std::vector<Shelf> shelves;
         std::optional<Rows> changes;
