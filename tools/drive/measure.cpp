@@ -31,8 +31,8 @@ struct RunFrames {
     FrameTime play;
 };
 
-/// Lets the bot play the run to its end. A floor changes from the frame that its gate is entered until play begins
-/// again on the next.
+/// Lets the bot play the run to its end. A floor changes from the frame that play stops at its gate until play begins
+/// on the next.
 RunFrames PlayTimed(Driver& driver) {
     RunFrames longest;
     Bot bot(driver);
@@ -43,7 +43,7 @@ RunFrames PlayTimed(Driver& driver) {
         driver.TakeLongestFrame();
         bot.Act();
         const FrameTime frame = driver.TakeLongestFrame();
-        if (!floor || !floor->IsPlaying()) isChangingFloor = true;
+        if (!floor || floor->IsPlayStopped()) isChangingFloor = true;
         if (isChangingFloor) {
             longest.floorChange = longest.floorChange.Max(frame);
             isChangingFloor = !GameWatcher::Inst || !GameWatcher::Inst->IsPlaying();
