@@ -2,6 +2,10 @@
 
 #include <fmt/ranges.h>
 
+#include <time.h>
+
+#include <chrono>
+
 #include "app/game.h"
 #include "drive/scene_search.h"
 #include "engine/ui/scroll_view.h"
@@ -17,6 +21,25 @@ constexpr int kFinger = 1;
 constexpr float kStrokeFraction = 0.35f;
 constexpr float kStrokeSeconds = 0.25f;
 constexpr int kMostStrokes = 200;
+
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Times a frame from its making.
+class Stopwatch {
+public:
+    FrameTime Elapsed() const {
+        return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegun_).count(),
+                ProcessorSeconds() - processorBegun_};
+    }
+
+private:
+    std::chrono::steady_clock::time_point wallBegun_ = std::chrono::steady_clock::now();
+    double processorBegun_ = ProcessorSeconds();
+};
 
 Node* FirstShown(std::string_view name) {
     const std::vector<Node*> nodes = NodesNamed(name);
@@ -41,9 +64,11 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), faultsBefo
 Driver::~Driver() = default;
 
 void Driver::Launch() {
+    const Stopwatch launch;
     game_ = std::make_unique<Game>(options_.settings, clock_, Game::Display::Headless);
     if (options_.prepare) options_.prepare();
     game_->Start();
+    longestFrame_ = longestFrame_.Max(launch.Elapsed());
     Step();
 }
 
@@ -54,7 +79,16 @@ void Driver::Relaunch(TimeSpan timeAway) {
 }
 
 void Driver::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) GetEngine().Step();
+    for (int frame = 0; frame < frames; ++frame) StepWith({});
+}
+
+void Driver::StepWith(const std::function<void()>& action) {
+    Engine& engine = GetEngine();
+    const Stopwatch frame;
+    if (action) action();
+    engine.Step();
+    if (options_.drawEveryFrame) engine.BuildFrame();
+    longestFrame_ = longestFrame_.Max(frame.Elapsed());
 }
 
 int Driver::FramesIn(float seconds) const { return static_cast<int>(std::lround(seconds / clock_.frameSeconds)); }

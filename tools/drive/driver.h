@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/settings.h"
 #include "drive/temporary_folder.h"
@@ -25,12 +27,26 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// How long frames took, in seconds: by the wall clock, and in processor time of the game's thread, which the other
+/// programs on a busy machine hardly change.
+struct FrameTime {
+    double wall = 0;
+    double processor = 0;
+
+    /// Each figure the larger of the two.
+    FrameTime Max(const FrameTime& other) const {
+        return {std::max(wall, other.wall), std::max(processor, other.processor)};
+    }
+};
+
 struct DriverOptions {
     /// Without a `dataDir` the game gets a temporary folder.
     Settings settings;
     std::uint32_t seed = 1;
     /// Runs at every launch, once the game is registered and before its first scene: the place to prepare a save.
     std::function<void()> prepare;
+    /// Builds every frame's draw list, as the window does, so that frame times include drawing.
+    bool drawEveryFrame = false;
 };
 
 /// Plays the real game without a window, at sixty frames to the second of game time and as fast as it can. It acts
@@ -56,6 +72,8 @@ public:
     void JumpClock(TimeSpan span) { clock_.Jump(span); }
 
     void Step(int frames = 1);
+    /// Carries out the action within the next frame, as the game would from a contact or a tap, and steps.
+    void StepWith(const std::function<void()>& action);
     void Wait(float seconds);
     /// Steps until the condition holds. Throws after the timeout, saying that it waited for `what`.
     void Until(const std::function<bool()>& condition, std::string_view what, float timeout = kDefaultTimeout);
@@ -93,6 +111,9 @@ public:
     /// Draws the frame into a PNG file.
     void Shot(const std::filesystem::path& file);
 
+    /// The longest that a frame (or the launch) took since the last call.
+    FrameTime TakeLongestFrame() { return std::exchange(longestFrame_, {}); }
+
     /// How many faults the engine has counted since this driver was made.
     int Faults() const;
     ManualClock& GetClock() { return clock_; }
@@ -111,6 +132,7 @@ private:
     ManualClock clock_;
     int faultsBefore_;
     Vec2 pointer_{};
+    FrameTime longestFrame_;
     std::unique_ptr<Game> game_;
 };
 

@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
+#include "drive/measure.h"
 #include "drive/monkey.h"
 #include "drive/play.h"
 #include "drive/run_setup.h"
@@ -84,6 +86,40 @@ void AddMonkeyForm(CLI::App& app, DriverOptions& options, Report& report) {
     });
 }
 
+/// Its last floor fills the screen.
+constexpr int kHeaviestStage = 6;
+
+/// Milliseconds and megabytes to a tenth.
+double Tenths(double value) { return std::round(value * 10) / 10; }
+
+void AddStallsForm(CLI::App& app, DriverOptions& options, Report& report) {
+    CLI::App& form = AddForm(
+        app, "stalls", "Time the longest frame of each change of scene, a stamina catch-up and a snapshot", options);
+    const auto stage = std::make_shared<int>(kHeaviestStage);
+    form.add_option("--stage", *stage, "The stage of the run that the bot plays (default: 6)");
+    form.callback([&options, &report, stage] {
+        report["longest frames, ms"] = Report::object();
+        for (const Stall& stall : MeasureStalls(options, *stage)) {
+            report["longest frames, ms"][stall.moment] = {{"wall", Tenths(stall.longest.wall * 1000)},
+                                                          {"processor", Tenths(stall.longest.processor * 1000)}};
+        }
+    });
+}
+
+void AddMemoryForm(CLI::App& app, DriverOptions& options, Report& report) {
+    CLI::App& form = AddForm(app, "memory", "Play runs home to battle to home, and tell the memory they took", options);
+    const auto runs = std::make_shared<int>(20);
+    const auto stage = std::make_shared<int>(kHeaviestStage);
+    form.add_option("--runs", *runs, "How many (default: 20)")->check(CLI::Range(2, 1000));
+    form.add_option("--stage", *stage, "The stage of every run (default: 6)");
+    form.callback([&options, &report, runs, stage] {
+        for (const MemoryUse& use : MeasureMemory(options, *stage, *runs)) {
+            report[fmt::format("after {} runs", use.runs)] = {{"peak MB", Tenths(use.peak)},
+                                                              {"resident MB", Tenths(use.resident)}};
+        }
+    });
+}
+
 int Drive(int argc, char** argv) {
     DriverOptions options;
     Report report = Report::object();
@@ -93,6 +129,8 @@ int Drive(int argc, char** argv) {
     AddPlayForm(app, options, report);
     AddTourForm(app, options, report);
     AddMonkeyForm(app, options, report);
+    AddStallsForm(app, options, report);
+    AddMemoryForm(app, options, report);
 
     try {
         app.parse(argc, argv);

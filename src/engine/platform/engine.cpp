@@ -43,9 +43,11 @@ Engine& Engine::Current() {
 void Engine::Run() {
     Window& window = OpenedWindow();
     while (!quitting_ && window.PollEvents()) {
+        const WallTime begun = frameWatcher_ ? std::chrono::system_clock::now() : WallTime{};
         Step();
         window.Device().Submit(BuildFrame());
         window.Device().Present();
+        if (frameWatcher_) frameWatcher_(begun, std::chrono::system_clock::now());
         pacer_.WaitForNextFrame();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "engine/platform/frame_pacer.h"
@@ -41,6 +43,13 @@ public:
     /// Whether a frame waits for the display's refresh, as it does at first.
     void SetVerticalSync(bool on);
 
+    using WallTime = std::chrono::system_clock::time_point;
+    /// Hears of each frame that `Run` has shown: when its step began and when it was presented. For measuring only;
+    /// there is none at first.
+    void WatchFrames(std::function<void(WallTime begun, WallTime shown)> watcher) {
+        frameWatcher_ = std::move(watcher);
+    }
+
     /// One frame with the input that is queued, without drawing.
     void Step();
     /// Lists what the screen shows now: the main camera's view of the world, and the canvases over it.
@@ -58,6 +67,7 @@ private:
     WorldPainter painter_;
     DrawList frame_;
     FramePacer pacer_;
+    std::function<void(WallTime, WallTime)> frameWatcher_;
     bool quitting_ = false;
 };
 

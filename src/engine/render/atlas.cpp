@@ -1,6 +1,7 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -12,7 +13,7 @@ constexpr int kLargestSmallHeight = 256;
 constexpr int kShelfHeightStep = 8;
 constexpr int kFramesToGoStale = 300;
 
-void CopyWithPadding(const Bitmap& from, Bitmap& to, int left, int top) {
+void CopyWithPadding(const Bitmap& from, Atlas::PagePixels& to, int left, int top) {
     for (int y = -Atlas::kPadding; y < from.height + Atlas::kPadding; ++y) {
         const Pixel* source = &from.At(0, std::clamp(y, 0, from.height - 1));
         Pixel* target = &to.At(left, top + y);
@@ -23,6 +24,13 @@ void CopyWithPadding(const Bitmap& from, Bitmap& to, int left, int top) {
 }
 
 }  // namespace
+
+Atlas::PagePixels::PagePixels()
+    : pixels_(static_cast<Pixel*>(std::calloc(std::size_t{kPageSize} * kPageSize, sizeof(Pixel)))) {
+    if (!pixels_) throw std::bad_alloc();
+}
+
+void Atlas::PagePixels::Free::operator()(Pixel* pixels) const { std::free(pixels); }
 
 Atlas& Atlas::Shared() {
     static Atlas atlas;
@@ -35,16 +43,40 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
 }
 
 void Atlas::BeginFrame() {
-    ++framesSinceCleared_;
+    // What has not been drawn again by now is stale.
+    if (++framesSinceCleared_ > kFramesToGoStale) shed_.clear();
     if (PagesIn(Use::Small) <= smallPageLimit_ && PagesIn(Use::Large) <= largePageLimit_) return;
 
-    if (framesSinceCleared_ > kFramesToGoStale) return Clear();
+    if (framesSinceCleared_ > kFramesToGoStale) return Shed();
     // It filled this quickly with what the game is showing now, and would only fill again.
     smallPageLimit_ = std::max(smallPageLimit_, PagesIn(Use::Small));
     largePageLimit_ = std::max(largePageLimit_, PagesIn(Use::Large));
 }
 
 void Atlas::Clear() {
+    shed_.clear();
+    Empty();
+}
+
+void Atlas::Shed() {
+    shed_.clear();
+    for (const auto& [key, entry] : entries_) {
+        if (entry.size.x > 0) shed_.emplace(key, CopyOut(entry));
+    }
+    Empty();
+}
+
+Bitmap Atlas::CopyOut(const Entry& entry) const {
+    const Vec2Int size(entry.size);
+    const Vec2Int topLeft(glm::round(Vec2(entry.region.bottomLeft.x, entry.region.topRight.y) * float(kPageSize)));
+    Bitmap bitmap(size.x, size.y);
+    const PagePixels& page = pages_[entry.region.page].pixels;
+    for (int y = 0; y < size.y; ++y) std::copy_n(&page.At(topLeft.x, topLeft.y + y), size.x, &bitmap.At(0, y));
+    bitmap.origin = entry.origin;
+    return bitmap;
+}
+
+void Atlas::Empty() {
     entries_.clear();
     for (Page& page : pages_) {
         page.use = Use::Free;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -41,22 +42,39 @@ public:
         int first, end;
     };
 
+    /// The pixels of a page, row by row from the top. They come from the system already cleared, so that a new page
+    /// costs its memory only as it is written, and not at once in the frame that needs it.
+    class PagePixels {
+    public:
+        PagePixels();
+        Pixel& At(int x, int y) { return pixels_.get()[y * kPageSize + x]; }
+        const Pixel& At(int x, int y) const { return pixels_.get()[y * kPageSize + x]; }
+
+    private:
+        struct Free {
+            void operator()(Pixel* pixels) const;
+        };
+        std::unique_ptr<Pixel[], Free> pixels_;
+    };
+
     static Atlas& Shared();
 
     /// Looks the picture up, and calls `rasterise` for its `Bitmap` if it is not there.
     template <class Rasterise>
     const Entry& Get(const Key& key, Rasterise&& rasterise) {
         const auto found = entries_.find(key);
-        return found != entries_.end() ? found->second : Insert(key, rasterise());
+        if (found != entries_.end()) return found->second;
+        if (auto kept = shed_.extract(key)) return Insert(key, kept.mapped());
+        return Insert(key, rasterise());
     }
 
     /// Clears the atlas if it has spilled over.
     void BeginFrame();
-    /// Ends the life of every region handed out.
+    /// Ends the life of every region handed out, and forgets every picture.
     void Clear();
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
-    const Bitmap& Pixels(int page) const { return pages_[page].pixels; }
+    const PagePixels& Pixels(int page) const { return pages_[page].pixels; }
     /// The rows of a page that were written since the last call.
     std::optional<Rows> TakeChanges(int page);
 
@@ -72,7 +90,7 @@ private:
     };
 
     struct Page {
-        Bitmap pixels{kPageSize, kPageSize};
+        PagePixels pixels;
         Use use = Use::Free;
         std::vector<Shelf> shelves;
         std::optional<Rows> changes;
@@ -87,12 +105,18 @@ private:
     };
 
     const Entry& Insert(const Key& key, const Bitmap& bitmap);
+    /// Empties the pages, but keeps a copy of each picture for a while: what is still drawn returns at the cost of a
+    /// copy rather than of rasterising it again, which would stall the frame.
+    void Shed();
+    void Empty();
+    Bitmap CopyOut(const Entry& entry) const;
     Place Allocate(int width, int height);
     std::optional<Place> FitOnPage(int page, int width, int height);
     int PagesIn(Use use) const;
 
     std::vector<Page> pages_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::unordered_map<Key, Bitmap, KeyHash> shed_;
     int smallPageLimit_ = kUsualSmallPages;
     int largePageLimit_ = kUsualLargePages;
     std::int64_t framesSinceCleared_ = 0;
