@@ -93,7 +93,7 @@ void Collider::FitFixtures() {
 
     DropFixtures();
     fitted_ = wanted;
-    b2Body& holder = body_ ? *body_->handle_ : PhysicsSystem::Get().Ground();
+    b2Body& holder = body_ ? *body_->handle_ : OwnHolder();
     ForEachSolidShape(wanted, [&](const b2Shape& shape) {
         b2FixtureDef definition;
         definition.shape = &shape;
@@ -103,13 +103,29 @@ void Collider::FitFixtures() {
     });
 }
 
+b2Body& Collider::OwnHolder() {
+    // One shared static body would gather the contacts of every rock and wall, and Box2D walks a body's whole contact
+    // list each time a pair of proxies meets or a fixture goes. A body at the origin of its own keeps the shapes where
+    // they are.
+    if (!holder_) {
+        const b2BodyDef still;
+        holder_ = PhysicsSystem::Get().Simulation().CreateBody(&still);
+    }
+    return *holder_;
+}
+
 void Collider::DropFixtures() {
     fitted_.count = 0;
-    if (fixtures_.empty()) return;
+    if (fixtures_.empty() && !holder_) return;
+    // In the order of making: Box2D hands the freed proxies out again, and their order decides the order of contacts.
     for (b2Fixture* fixture : fixtures_) fixture->GetBody()->DestroyFixture(fixture);
     fixtures_.clear();
-    // Box2D works the mass out anew whenever a fixture goes.
-    if (body_) body_->ApplyMass();
+    if (holder_) {
+        PhysicsSystem::Get().Simulation().DestroyBody(std::exchange(holder_, nullptr));
+    } else if (body_) {
+        // Box2D works the mass out anew whenever a fixture goes.
+        body_->ApplyMass();
+    }
 }
 
 void CircleCollider::SetRadius(float radius) {

@@ -6,6 +6,7 @@
 #include "engine/physics/outline.h"
 #include "engine/scene/node.h"
 
+class b2Body;
 class b2Fixture;
 
 namespace duskrun {
@@ -75,6 +76,7 @@ private:
     /// Gives Box2D the present shape of a solid, if that has changed.
     void FitFixtures();
     void DropFixtures();
+    b2Body& OwnHolder();
 
     ColliderKind kind_;
     bool reshaped_ = true;
@@ -91,6 +93,8 @@ private:
     Outline fitted_;
     Vec2 offset_{0, 0};
     std::vector<b2Fixture*> fixtures_;
+    /// The static body that holds the fixtures of a solid without a body, while it has any.
+    b2Body* holder_ = nullptr;
     std::vector<Ref<Collider>> ignored_;
 };
 

@@ -36,7 +36,7 @@ public:
     const std::vector<Collider*>& Colliders() const { return colliders_; }
     ContactTracker& Contacts() { return contacts_; }
     b2World& Simulation() { return simulation_; }
-    /// The static body at the origin, which holds the solids that have no body of their own.
+    /// The static body at the origin, which rails are laid against.
     b2Body& Ground() { return *ground_; }
 
 private:
