@@ -1,5 +1,7 @@
 #include "engine/core/random_source.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "support/engine_test.h"
 
 namespace duskrun {
@@ -62,7 +64,7 @@ TEST_F(ObjectTest, HooksRunInBuildOrderOnceAllIsWired) {
                                      "hidden start", "a update", "hidden update", "b update"));
 }
 
-TEST_F(ObjectTest, ActivationMayNest) {
+TEST_F(ObjectTest, ActivationAndEnablingCallTheirHooksAtOnceOnlyOnAChangeAndMayNest) {
     Node& node = Instantiate([&](Node& root) {
         root.SetName("a");
         root.Add<Witness>(journal).reactions["enable"] = [&root] { root.SetActive(false); };
@@ -71,19 +73,92 @@ TEST_F(ObjectTest, ActivationMayNest) {
     Step();
     EXPECT_FALSE(node.IsActive());
     EXPECT_THAT(Taken(), ElementsAre("a create", "a enable", "a disable"));
+
+    Witness& lamp = Make("lamp");
+    lamp.SetEnabled(true);
+    EXPECT_THAT(Taken(), ElementsAre("lamp create", "lamp enable"));
+    lamp.reactions["disable"] = [&lamp] { lamp.SetEnabled(true); };
+    lamp.SetEnabled(false);
+    EXPECT_THAT(Taken(), ElementsAre("lamp disable", "lamp enable"));
+    EXPECT_TRUE(lamp.IsActiveAndEnabled());
+
+    // While its node is inactive, a component's switch changes nothing that runs.
+    lamp.reactions.clear();
+    lamp.GetNode().SetActive(false);
+    lamp.SetEnabled(false);
+    lamp.SetEnabled(true);
+    lamp.SetEnabled(false);
+    lamp.GetNode().SetActive(true);
+    EXPECT_THAT(Taken(), ElementsAre("lamp disable"));
+    lamp.SetEnabled(true);
+    EXPECT_THAT(Taken(), ElementsAre("lamp enable"));
 }
 
-TEST_F(ObjectTest, AnAbsentReferenceEndsOnlyTheCallbackThatUsedIt) {
+TEST_F(ObjectTest, AFrameRunsItsPartsInOrderAndOnlyTheSteppedOnesStopWhilePaused) {
+    /// Notes the parts of the frame that the engine runs around the components.
+    struct FrameWatch : System {
+        Journal* journal = nullptr;
+        void Run(Phase phase) override {
+            if (!journal) return;
+            if (phase == Phase::Input) journal->push_back("input");
+            if (phase == Phase::AfterPhysicsStep) journal->push_back("step over");
+            if (phase == Phase::BeforeDrawing) journal->push_back("drawing");
+        }
+    };
+    struct Parts : Component {
+        Journal* journal = nullptr;
+        void OnFixedUpdate() override { journal->push_back("fixed update"); }
+        void OnTriggerEnter(Collider&) override { journal->push_back("contact"); }
+        void OnTriggerStay(Collider&) override { journal->push_back("contact"); }
+        void OnUpdate() override { journal->push_back("update"); }
+        void OnLateUpdate() override { journal->push_back("late update"); }
+        Task<> Resume() {
+            co_await NextFrame();
+            journal->push_back("task");
+        }
+    };
+    struct Ending : Component {
+        Journal* journal = nullptr;
+        void OnDestroy() override { journal->push_back("destruction"); }
+    };
+    Node& node = Node::Create("parts");
+    node.Add<CircleCollider>(1.0f, ColliderKind::Trigger);
+    Node::Create("other").Add<CircleCollider>(1.0f);
+    Parts& parts = node.Add<Parts>();
+    parts.journal = &journal;
+    Step();  // the first 1/60 s falls short of a physics step
+    World::Get<FrameWatch>().journal = &journal;
+    TweenValue(node, 0.0f, 1.0f, 10, [](float) {}).OnUpdate([&] { journal.push_back("tween"); });
+    Taken();
+    const auto frame = [&] {
+        parts.Resume();
+        Step();
+        return Taken();
+    };
+    EXPECT_THAT(frame(), ElementsAre("input", "fixed update", "contact", "step over", "update", "task", "tween",
+                                     "late update", "drawing"));
+    Time::SetScale(0);
+    EXPECT_THAT(frame(), ElementsAre("input", "update", "task", "late update", "drawing"));
+    Time::SetScale(1);
+    Node& doomed = Node::Create("doomed");
+    doomed.Add<Ending>().journal = &journal;
+    doomed.Destroy();
+    EXPECT_THAT(frame(), ElementsAre("input", "fixed update", "contact", "step over", "update", "task", "tween",
+                                     "late update", "destruction", "drawing"));
+}
+
+TEST_F(ObjectTest, AnAbsentReferenceOrABadIndexEndsOnlyTheCallbackThatUsedIt) {
     const Ref<Witness> victim = Make("victim");
     victim->GetNode().Destroy();
     EXPECT_TRUE(victim && victim->GetNode().IsDoomed());
     Step();
     Make("careless").reactions["update"] = [&] { victim->SetEnabled(false); };  // may well reuse the victim's slot
+    Make("counting").reactions["update"] = [] { World::Current().Root().Child(99).SetActive(false); };
     Make("bystander");
     Taken();
     Step();
     EXPECT_FALSE(victim);
-    EXPECT_EQ(TakeFaults(), 1);
+    EXPECT_EQ(TakeFaults(), 2);
     EXPECT_EQ(journal.back(), "bystander update");
 }
 

@@ -54,6 +54,13 @@ TEST_F(TaskTest, WaitsTakeTheirFrames) {
         {"a delay while paused", [] { return Delay(1); }, 0, kNever},
         {"an unscaled delay while paused", [] { return DelayUnscaled(500); }, 0, 30},
         {"frames", [] { return DelayFrames(3); }, 0, 3},
+        {"a cancelled token",
+         [] {
+             CancelSource source;
+             source.Cancel();
+             return Delay(1000, source.Token()).OrCancelled();
+         },
+         1, 0},
     };
     for (const Case& c : cases) {
         Time::SetScale(c.timeScale);
@@ -62,6 +69,26 @@ TEST_F(TaskTest, WaitsTakeTheirFrames) {
         for (; !task.IsDone() && frames < kNever; ++frames) Step();
         EXPECT_EQ(frames, c.frames) << c.name;
     }
+
+    Time::SetScale(1);
+    const Task<> finished = worker.After(WaitUntil([] { return true; }), [] {});
+    EXPECT_TRUE(worker.AfterTask(finished, [] {}).IsDone());
+}
+
+TEST_F(TaskTest, AScaledDelayDoesNotCountTheFrameItBeganIn) {
+    // Begun in the update, the tasks of that same frame must not count its time.
+    struct Starter : Component {
+        Task<> task;
+        int updates = 0;
+        void OnUpdate() override {
+            if (++updates == 3) task = GetNode().GetComponent<Worker>()->After(Delay(50), [] {});
+        }
+    };
+    worker.GetNode().Add<Starter>();
+    Step(5);
+    EXPECT_FALSE(worker.GetComponent<Starter>()->task.IsDone());
+    Step();
+    EXPECT_TRUE(worker.GetComponent<Starter>()->task.IsDone());
 }
 
 TEST_F(TaskTest, WaitsDueTogetherResumeInTheOrderTheyBegan) {
