@@ -52,6 +52,10 @@ PlayResult PlayRun(Driver& driver, const std::filesystem::path& shots) {
     }
     bot.LetGo();
     result.seconds = static_cast<int>(Time::Elapsed() - start);
+    const GameWatcher& run = *GameWatcher::Inst;
+    result.coins = static_cast<int>(run.getCoin);
+    result.pieces = static_cast<int>(run.getEquip);
+    result.blueprints = static_cast<int>(run.getEnhanceItem);
     result.result = Outcome(*GameWatcher::Inst);
     return result;
 }

@@ -15,6 +15,10 @@ struct PlayResult {
     int seconds = 0;
     int kills = 0;
     int level = 0;
+    /// Picked up in the run, before the clear's own reward: coins, pieces and blueprints.
+    int coins = 0;
+    int pieces = 0;
+    int blueprints = 0;
     /// Sums up the whole course of the run, to tell whether two runs were the same.
     std::uint64_t hash = 0;
 };
