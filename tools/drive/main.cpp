@@ -70,9 +70,17 @@ void AddPlayForm(CLI::App& app, DriverOptions& options, Report& report) {
         Driver driver(options);
         EnterRun(driver, *setup);
         const PlayResult run = PlayRun(driver, *shots);
-        report = {{"result", run.result}, {"floor", run.floor},           {"seconds", run.seconds},
-                  {"kills", run.kills},   {"level", run.level},           {"coins", run.coins},
-                  {"pieces", run.pieces}, {"blueprints", run.blueprints}, {"hash", fmt::format("{:016x}", run.hash)}};
+        report = {{"result", run.result},
+                  {"floor", run.floor},
+                  {"seconds", run.seconds},
+                  {"kills", run.kills},
+                  {"level", run.level},
+                  {"coins", run.coins},
+                  {"pieces", run.pieces},
+                  {"blueprints", run.blueprints},
+                  {"firstLevelUp", run.firstLevelUp},
+                  {"mostEnemies", run.mostEnemies},
+                  {"hash", fmt::format("{:016x}", run.hash)}};
     });
 }
 

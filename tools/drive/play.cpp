@@ -1,11 +1,13 @@
 #include "drive/play.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "battle/hero/player_hp.h"
 #include "battle/hero/player_level_cont.h"
 #include "battle/hero/player_manager.h"
 #include "drive/bot.h"
+#include "enemies/enemy_generator.h"
 
 namespace duskrun {
 namespace {
@@ -16,12 +18,14 @@ constexpr double kSecondsBetweenShots = 15;
 
 void Mix(std::uint64_t& hash, float value) { hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001B3u; }
 
-void Record(PlayResult& result) {
+void Record(PlayResult& result, double start) {
     const Player_Manager& hero = *Player_Manager::Inst;
     if (!hero.mIDamagable) return;
     result.floor = GameWatcher::Inst->floorNumber;
     result.kills = GameWatcher::Inst->killCount;
     result.level = hero.mPlayer_LevelCont->Level;
+    if (result.level > 1 && result.firstLevelUp < 0) result.firstLevelUp = static_cast<int>(Time::Elapsed() - start);
+    if (EnemyGenerator::Inst) result.mostEnemies = std::max(result.mostEnemies, EnemyGenerator::Inst->ActiveEnemyCount);
     const Vec2 at = hero.GetNode().Position();
     for (const float value : {at.x, at.y, hero.mPlayer_HP->Hp, static_cast<float>(result.kills)})
         Mix(result.hash, value);
@@ -44,7 +48,7 @@ PlayResult PlayRun(Driver& driver, const std::filesystem::path& shots) {
     while (!GameWatcher::Inst->HasEnded() && Time::UnscaledElapsed() - floorStart < kStuckSeconds) {
         bot.Act();
         const int floor = result.floor;
-        Record(result);
+        Record(result, start);
         if (result.floor != floor) floorStart = Time::UnscaledElapsed();
         if (!shots.empty() && Time::Elapsed() - start > (shotCount + 1) * kSecondsBetweenShots) {
             driver.Shot(shots / fmt::format("{:03}.png", ++shotCount));

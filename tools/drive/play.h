@@ -19,6 +19,10 @@ struct PlayResult {
     int coins = 0;
     int pieces = 0;
     int blueprints = 0;
+    /// Seconds of play until the first level-up; -1 without one.
+    int firstLevelUp = -1;
+    /// The most enemies alive at once.
+    int mostEnemies = 0;
     /// Sums up the whole course of the run, to tell whether two runs were the same.
     std::uint64_t hash = 0;
 };

@@ -12,28 +12,67 @@ namespace {
 constexpr int kSlotCount = 6;
 constexpr int kFirstEventStage = 101;
 
-struct Outfit {
-    /// How many slots are filled, the weapon's first.
-    int pieces = 0;
+struct Piece {
+    /// -1 leaves the slot empty. The weapon's slot takes the weapon of the run.
+    int itemId = -1;
     Rarity rarity = Rarity::normal;
     int level = 1;
+};
+
+struct Outfit {
+    /// By slot, the weapon's first.
+    std::array<Piece, kSlotCount> pieces{{{0}}};
     int talents = 0;
     int spTalents = 0;
 };
 
-/// By stage, from 1. docs/balance.md shows how the rewards of the stages before pay for each.
+/// By stage, from 1: the best piece for each slot that the stages before have paid for, at the level their blueprints
+/// and coins reach. docs/balance.md works out each row.
 constexpr std::array<Outfit, 6> kPar{{
     {},
-    {3, Rarity::normal, 3, 5, 0},
-    {6, Rarity::normal, 6, 11, 1},
-    {6, Rarity::good, 9, 18, 2},
-    {6, Rarity::better, 12, 26, 3},
-    {6, Rarity::excellent, 15, 34, 4},
+    {{{{0, Rarity::normal, 6}, {101, Rarity::good, 1}, {}, {301, Rarity::normal, 6}, {}, {}}}, 9, 1},
+    {{{{0, Rarity::normal, 9},
+       {101, Rarity::good, 7},
+       {201, Rarity::good, 1},
+       {301, Rarity::normal, 6},
+       {},
+       {501, Rarity::good, 1}}},
+     15,
+     2},
+    {{{{1, Rarity::better, 13},
+       {101, Rarity::good, 7},
+       {201, Rarity::good, 2},
+       {301, Rarity::normal, 6},
+       {401, Rarity::better, 2},
+       {501, Rarity::good, 8}}},
+     21,
+     3},
+    {{{{1, Rarity::better, 17},
+       {102, Rarity::better, 8},
+       {201, Rarity::good, 10},
+       {304, Rarity::better, 7},
+       {401, Rarity::better, 3},
+       {501, Rarity::good, 9}}},
+     27,
+     4},
+    {{{{1, Rarity::better, 21},
+       {104, Rarity::excellent, 8},
+       {201, Rarity::good, 10},
+       {304, Rarity::better, 7},
+       {401, Rarity::better, 11},
+       {502, Rarity::excellent, 9}}},
+     33,
+     4},
 }};
-constexpr Outfit kBest{kSlotCount, Rarity::legend, 80, 120, 19};
+
+Outfit Best() {
+    Outfit best{.talents = 120, .spTalents = 19};
+    for (int part = 0; part < kSlotCount; ++part) best.pieces.at(part) = {part * 100 + 1, Rarity::legend, 80};
+    return best;
+}
 
 Outfit OutfitFor(const RunSetup& setup) {
-    if (setup.gear == Gear::Max) return kBest;
+    if (setup.gear == Gear::Max) return Best();
     if (setup.gear == Gear::None) return {};
     const int stage = setup.stage >= kFirstEventStage ? 2 : setup.stage;
     if (stage < 1 || stage > static_cast<int>(kPar.size())) {
@@ -47,14 +86,16 @@ void Dress(PlayerSaveData& player, const RunSetup& setup) {
     player.talentLevel = outfit.talents;
     player.SPTalentLevel = outfit.spTalents;
     player.S_EquipItemDatas.clear();
-    for (int part = 0; part < std::max(outfit.pieces, 1); ++part) {
-        const int itemId = part == 0 ? setup.weapon : part * 100 + 1;
-        player.S_EquipItemDatas.push_back(std::make_shared<S_EquipItemData>(S_EquipItemData{.id = part + 1,
-                                                                                            .itemId = itemId,
-                                                                                            .part = part,
-                                                                                            .rarity = outfit.rarity,
-                                                                                            .level = outfit.level,
-                                                                                            .isEquiped = true}));
+    for (int part = 0; part < kSlotCount; ++part) {
+        const Piece& piece = outfit.pieces.at(part);
+        if (piece.itemId < 0) continue;
+        player.S_EquipItemDatas.push_back(
+            std::make_shared<S_EquipItemData>(S_EquipItemData{.id = part + 1,
+                                                              .itemId = part == 0 ? setup.weapon : piece.itemId,
+                                                              .part = part,
+                                                              .rarity = piece.rarity,
+                                                              .level = piece.level,
+                                                              .isEquiped = true}));
     }
 }
 
