@@ -83,6 +83,7 @@ void AddMonkeyForm(CLI::App& app, DriverOptions& options, Report& report) {
         Driver driver(options);
         const MonkeyResult result = RunMonkey(driver, *minutes, options.seed);
         report = {{"taps", result.taps}, {"stuck", result.stuck}};
+        if (result.stuck) report["error"] = "The monkey found nothing to do for two minutes";
     });
 }
 
