@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
+#include "drive/kills.h"
 #include "drive/measure.h"
 #include "drive/monkey.h"
 #include "drive/play.h"
@@ -121,6 +122,27 @@ void AddMemoryForm(CLI::App& app, DriverOptions& options, Report& report) {
     });
 }
 
+void AddKillForms(CLI::App& app, DriverOptions& options, Report& report, const char* self) {
+    CLI::App& form = *app.add_subcommand("kills", "Kill the game again and again while it plays and shops");
+    const auto kills = std::make_shared<KillOptions>();
+    form.add_option("--count", kills->kills, "How many kills (default: 10)")->check(CLI::PositiveNumber);
+    form.add_option("--seed", kills->seed, "Seeds the games and the moments of the kills (default: 1)");
+    form.add_option("--seconds", kills->mostSeconds, "The longest a game lives after loading (default: 8)")
+        ->check(CLI::PositiveNumber);
+    form.add_option("--data-dir", kills->dataDir, "Where the save is kept (default: a temporary folder)");
+    form.callback([&report, kills, self] {
+        std::optional<TemporaryFolder> temporary;
+        if (kills->dataDir.empty()) kills->dataDir = temporary.emplace().Path();
+        report = KillAndRelaunch(std::filesystem::canonical(self), *kills);
+    });
+
+    CLI::App& shopper = AddForm(app, "shopper", "", options);
+    shopper.group("");  // the other half of kills
+    const auto isFresh = std::make_shared<bool>(false);
+    shopper.add_flag("--fresh", *isFresh, "Prepare the save first");
+    shopper.callback([&options, isFresh] { ShopUntilKilled(options, *isFresh); });
+}
+
 int Drive(int argc, char** argv) {
     DriverOptions options;
     Report report = Report::object();
@@ -132,6 +154,7 @@ int Drive(int argc, char** argv) {
     AddMonkeyForm(app, options, report);
     AddStallsForm(app, options, report);
     AddMemoryForm(app, options, report);
+    AddKillForms(app, options, report, "/proc/self/exe");
 
     try {
         app.parse(argc, argv);
