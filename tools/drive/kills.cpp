@@ -28,7 +28,6 @@ using Json = nlohmann::json;
 using WallClock = std::chrono::steady_clock;
 
 constexpr double kForever = 1e9;
-constexpr int kPreparedStages = 5;
 constexpr double kLaunchSeconds = 60;
 
 WallClock::time_point SecondsFromNow(double seconds) {
@@ -68,17 +67,6 @@ Json Ledger(const PlayerSaveData& record, std::string_view kind) {
 }
 
 void Print(const Json& line) { std::cout << line.dump() << std::endl; }
-
-void Prepare(Driver& driver) {
-    EnterHome(driver,
-              {.clearedStages = kPreparedStages, .edit = [](PlayerSaveData&) {
-                   SaveLoader& save = *SaveLoader::Inst;
-                   save.Save_GetItem(std::vector<S_ItemData>{{ItemIds::COIN_ID, 50000}, {ItemIds::GEM_ID, 5000}});
-                   // Clears that reach every chapter chest, so that there are chests to open.
-                   for (int stage = 1; stage <= kPreparedStages; ++stage)
-                       save.Save_StageData(true, stage, 0, 600, 3, 0);
-               }});
-}
 
 /// A taken reward that the next save has lost: these never come back by a reset.
 bool IsLasting(const std::string& reward) { return reward.starts_with("chest") || reward.starts_with("achievement"); }
@@ -211,7 +199,7 @@ void ShopUntilKilled(DriverOptions options, bool isFresh) {
     Driver driver(options);
     driver.Until([] { return SaveLoader::Inst && SaveLoader::Inst->playerSaveData_Loaded; }, "the save to load",
                  kLaunchSeconds);
-    if (isFresh) Prepare(driver);
+    if (isFresh) EnterRichHome(driver);
     if (RunMonkey(driver, kForever, options.seed).stuck) throw DriveError("The shopper found nothing to do");
 }
 

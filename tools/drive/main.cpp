@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
+#include "drive/home_setup.h"
 #include "drive/kills.h"
 #include "drive/measure.h"
 #include "drive/monkey.h"
@@ -12,6 +13,7 @@
 #include "drive/run_setup.h"
 #include "drive/script.h"
 #include "drive/tour.h"
+#include "persistence/save_loader.h"
 #include "services/scene_names.h"
 
 namespace duskrun {
@@ -80,10 +82,18 @@ void AddMonkeyForm(CLI::App& app, DriverOptions& options, Report& report) {
     CLI::App& form = AddForm(app, "monkey", "Tap, drag and move the clock at random", options);
     const auto minutes = std::make_shared<double>();
     form.add_option("--minutes", *minutes, "For how long, in game time")->required()->check(CLI::PositiveNumber);
-    form.callback([&options, &report, minutes] {
+    const auto isRich = std::make_shared<bool>(false);
+    form.add_flag("--rich", *isRich, "Start at home with five stages cleared, their chests reached and a full purse");
+    form.callback([&options, &report, minutes, isRich] {
+        if (*isRich) options.settings.scene = kHomeScene;
         Driver driver(options);
+        if (*isRich) EnterRichHome(driver);
         const MonkeyResult result = RunMonkey(driver, *minutes, options.seed);
-        report = {{"taps", result.taps}, {"stuck", result.stuck}};
+        const PlayerSaveData& player = SaveLoader::Inst->Player();
+        report = {{"taps", result.taps},
+                  {"stuck", result.stuck},
+                  {"runs", player.totalPlayCount},
+                  {"highestClear", SaveLoader::Inst->GetMaxStageClearData()}};
         if (result.stuck) report["error"] = "The monkey found nothing to do for two minutes";
     });
 }
