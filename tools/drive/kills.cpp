@@ -14,7 +14,6 @@
 
 #include <fmt/ranges.h>
 
-#include "data/item_ids.h"
 #include "drive/home_setup.h"
 #include "drive/monkey.h"
 #include "drive/save_check.h"
@@ -68,7 +67,7 @@ Json Ledger(const PlayerSaveData& record, std::string_view kind) {
 
 void Print(const Json& line) { std::cout << line.dump() << std::endl; }
 
-/// A taken reward that the next save has lost: these never come back by a reset.
+/// Rewards that no day or week reset takes back: every later save must show them taken still.
 bool IsLasting(const std::string& reward) { return reward.starts_with("chest") || reward.starts_with("achievement"); }
 
 /// A claimed mission is its points: they are counted from the claims.
