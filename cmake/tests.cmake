@@ -17,6 +17,8 @@ foreach(folder IN LISTS test_folders)
   if(TARGET sounds)
     add_dependencies(test_${folder} sounds)
   endif()
+  # The kill test starts the driver as a process of its own.
+  add_dependencies(test_${folder} duskrun-drive)
   gtest_discover_tests(test_${folder} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        NO_PRETTY_VALUES PROPERTIES TIMEOUT 1200)
 endforeach()

@@ -175,7 +175,7 @@ public:
     std::shared_ptr<S_StageRewardGetData> Get_StageRewardGetData(int stage, int level, int rewardNum);
     std::shared_ptr<S_StageRewardGetData> Get_StageRewardGetData_Level0Ready();
     std::shared_ptr<S_StageRewardGetData> Get_StageRewardGetData_Level0AlreadyGetLast();
-    /// Grants the rows now and marks the chest opened 250 ms later.
+    /// Grants the rows and marks the chest opened, in one write.
     void Save_StageRewardData(int stage, int level, int rewardNum, const std::vector<const StageRewardData*>& rows);
 
     Task<> Save_SelectedStageNum(int changeStageNum);
@@ -331,7 +331,6 @@ private:
     int AddToStack(int itemId, int delta);
     Task<> AddItemAndReport(S_ItemData item);
     Task<> SaveAndAnnounceRankExp(bool isSave);
-    Task<> MarkChestOpenedSoon(int key);
     std::shared_ptr<S_EquipItemData> AddPiece(S_EquipItemData piece);
 
     std::optional<SaveFile> file_;

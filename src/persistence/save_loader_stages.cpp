@@ -2,14 +2,12 @@
 
 #include "data/data_base.h"
 #include "engine/core/log.h"
-#include "engine/task/wait.h"
 #include "persistence/save_loader.h"
 
 namespace duskrun {
 namespace {
 
 constexpr int kNormalLevel = 0;
-constexpr int kChestOpenMarkDelayMs = 250;
 constexpr int kDailyChallengePlaysPerDay = 2;
 
 bool IsActiveMainStage(int stageNum) {
@@ -113,6 +111,7 @@ std::shared_ptr<S_StageRewardGetData> SaveLoader::Get_StageRewardGetData_Level0A
 
 void SaveLoader::Save_StageRewardData(int stage, int level, int rewardNum,
                                       const std::vector<const StageRewardData*>& rows) {
+    // The mark goes out in the same write as the grant: a game killed in between would pay the chest again.
     SaveTogether([&] {
         std::vector<S_ItemData> stacks;
         for (const StageRewardData* row : rows) {
@@ -123,15 +122,11 @@ void SaveLoader::Save_StageRewardData(int stage, int level, int rewardNum,
             }
         }
         Save_GetItem(std::move(stacks));
+        FindOrAddRecord(Player().S_StageRewardGetDatas, &S_StageRewardGetData::stageRewardNum,
+                        S_StageRewardGetData::Key(stage, level, rewardNum))
+            ->getState = S_StageRewardGetData::kOpened;
+        Save();
     });
-    MarkChestOpenedSoon(S_StageRewardGetData::Key(stage, level, rewardNum));
-}
-
-Task<> SaveLoader::MarkChestOpenedSoon(int key) {
-    co_await Delay(kChestOpenMarkDelayMs);
-    FindOrAddRecord(Player().S_StageRewardGetDatas, &S_StageRewardGetData::stageRewardNum, key)->getState =
-        S_StageRewardGetData::kOpened;
-    Save();
 }
 
 Task<> SaveLoader::Save_SelectedStageNum(int changeStageNum) {

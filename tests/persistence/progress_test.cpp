@@ -46,13 +46,21 @@ TEST_F(StageProgressTest, ChapterChestsAreReachedByFloorAndOpenedOnce) {
     Save().Save_StageRewardData(1, 2, 1, {});
     EXPECT_EQ(Save().Get_CoinData(), 70);
     EXPECT_EQ(Player().S_EquipItemDatas.back()->rarity, Rarity::excellent);
-    EXPECT_EQ(Save().Get_StageRewardGetData_Level0Ready()->stageRewardNum, 101);
-
-    Step(20);
     Launch();
     EXPECT_EQ(Save().Get_StageRewardGetData_Level0Ready()->stageRewardNum, 102);
     EXPECT_EQ(Save().Get_StageRewardGetData_Level0AlreadyGetLast()->stageRewardNum, 101);
     EXPECT_EQ(Save().Get_StageRewardGetData(1, 2, 1)->getState, S_StageRewardGetData::kOpened);
+}
+
+TEST_F(StageProgressTest, AGameKilledRightAfterAChestIsOpenedDoesNotPayItAgain) {
+    Tables().mSO_StageData.StageRewardDatas.Replace({{1, 0, 1, 1, 1100, 70}});
+    Save().Save_StageData(true, 1, 0, 100, 3, 0);
+    Save().Save_StageRewardData(1, 0, 1, Tables().mSO_StageData.Get_StageRewardData(1, 0, 1));
+
+    Launch();  // not a frame later
+    EXPECT_EQ(Save().Get_CoinData(), 70);
+    EXPECT_EQ(Save().Get_StageRewardGetData_Level0Ready(), nullptr);
+    EXPECT_EQ(Save().Get_StageRewardGetData(1, 0, 1)->getState, S_StageRewardGetData::kOpened);
 }
 
 class MissionTest : public SaveTest {

@@ -89,6 +89,7 @@ void Driver::StepWith(const std::function<void()>& action) {
     engine.Step();
     if (options_.drawEveryFrame) engine.BuildFrame();
     longestFrame_ = longestFrame_.Max(frame.Elapsed());
+    if (options_.afterEachFrame) options_.afterEachFrame();
 }
 
 int Driver::FramesIn(float seconds) const { return static_cast<int>(std::lround(seconds / clock_.frameSeconds)); }

@@ -47,6 +47,8 @@ struct DriverOptions {
     std::function<void()> prepare;
     /// Builds every frame's draw list, as the window does, so that frame times include drawing.
     bool drawEveryFrame = false;
+    /// Runs after every frame that the driver steps.
+    std::function<void()> afterEachFrame;
 };
 
 /// Plays the real game without a window, at sixty frames to the second of game time and as fast as it can. It acts

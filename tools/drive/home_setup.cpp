@@ -1,5 +1,6 @@
 #include "drive/home_setup.h"
 
+#include "data/item_ids.h"
 #include "engine/scene/world.h"
 #include "persistence/save_loader.h"
 #include "services/scene_names.h"
@@ -31,6 +32,16 @@ void EnterHome(Driver& driver, const HomeSetup& setup) {
     save.Save();
     World::Current().LoadScene(kHomeScene);
     driver.Step(3);
+}
+
+void EnterRichHome(Driver& driver) {
+    constexpr int kStages = 5;
+    EnterHome(driver,
+              {.clearedStages = kStages, .edit = [](PlayerSaveData&) {
+                   SaveLoader& save = *SaveLoader::Inst;
+                   save.Save_GetItem(std::vector<S_ItemData>{{ItemIds::COIN_ID, 50000}, {ItemIds::GEM_ID, 5000}});
+                   for (int stage = 1; stage <= kStages; ++stage) save.Save_StageData(true, stage, 0, 600, 3, 0);
+               }});
 }
 
 void DismissPopups(Driver& driver) {

@@ -19,6 +19,8 @@ struct HomeSetup {
 
 /// Takes a driver that was launched into the home scene, prepares the save and loads the scene afresh.
 void EnterHome(Driver& driver, const HomeSetup& setup = {});
+/// Enters home with five stages cleared, their chapter chests reached and a full purse: everything to buy and open.
+void EnterRichHome(Driver& driver);
 /// Steps until the home scene has loaded and started.
 void UntilHome(Driver& driver);
 /// Taps through the popups that come by themselves (rewards, a new rank, unlocks) until none has come for a while.

@@ -5,12 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
+#include "drive/home_setup.h"
+#include "drive/kills.h"
 #include "drive/measure.h"
 #include "drive/monkey.h"
 #include "drive/play.h"
 #include "drive/run_setup.h"
 #include "drive/script.h"
 #include "drive/tour.h"
+#include "persistence/save_loader.h"
 #include "services/scene_names.h"
 
 namespace duskrun {
@@ -88,10 +91,19 @@ void AddMonkeyForm(CLI::App& app, DriverOptions& options, Report& report) {
     CLI::App& form = AddForm(app, "monkey", "Tap, drag and move the clock at random", options);
     const auto minutes = std::make_shared<double>();
     form.add_option("--minutes", *minutes, "For how long, in game time")->required()->check(CLI::PositiveNumber);
-    form.callback([&options, &report, minutes] {
+    const auto isRich = std::make_shared<bool>(false);
+    form.add_flag("--rich", *isRich, "Start at home with five stages cleared, their chests reached and a full purse");
+    form.callback([&options, &report, minutes, isRich] {
+        if (*isRich) options.settings.scene = kHomeScene;
         Driver driver(options);
+        if (*isRich) EnterRichHome(driver);
         const MonkeyResult result = RunMonkey(driver, *minutes, options.seed);
-        report = {{"taps", result.taps}, {"stuck", result.stuck}};
+        const PlayerSaveData& player = SaveLoader::Inst->Player();
+        report = {{"taps", result.taps},
+                  {"stuck", result.stuck},
+                  {"runs", player.totalPlayCount},
+                  {"highestClear", SaveLoader::Inst->GetMaxStageClearData()}};
+        if (result.stuck) report["error"] = "The monkey found nothing to do for two minutes";
     });
 }
 
@@ -129,6 +141,27 @@ void AddMemoryForm(CLI::App& app, DriverOptions& options, Report& report) {
     });
 }
 
+void AddKillForms(CLI::App& app, DriverOptions& options, Report& report, const char* self) {
+    CLI::App& form = *app.add_subcommand("kills", "Kill the game again and again while it plays and shops");
+    const auto kills = std::make_shared<KillOptions>();
+    form.add_option("--count", kills->kills, "How many kills (default: 10)")->check(CLI::PositiveNumber);
+    form.add_option("--seed", kills->seed, "Seeds the games and the moments of the kills (default: 1)");
+    form.add_option("--seconds", kills->mostSeconds, "The longest a game lives after loading (default: 8)")
+        ->check(CLI::PositiveNumber);
+    form.add_option("--data-dir", kills->dataDir, "Where the save is kept (default: a temporary folder)");
+    form.callback([&report, kills, self] {
+        std::optional<TemporaryFolder> temporary;
+        if (kills->dataDir.empty()) kills->dataDir = temporary.emplace().Path();
+        report = KillAndRelaunch(std::filesystem::canonical(self), *kills);
+    });
+
+    CLI::App& shopper = AddForm(app, "shopper", "", options);
+    shopper.group("");  // the other half of kills
+    const auto isFresh = std::make_shared<bool>(false);
+    shopper.add_flag("--fresh", *isFresh, "Prepare the save first");
+    shopper.callback([&options, isFresh] { ShopUntilKilled(options, *isFresh); });
+}
+
 int Drive(int argc, char** argv) {
     DriverOptions options;
     Report report = Report::object();
@@ -140,6 +173,7 @@ int Drive(int argc, char** argv) {
     AddMonkeyForm(app, options, report);
     AddStallsForm(app, options, report);
     AddMemoryForm(app, options, report);
+    AddKillForms(app, options, report, "/proc/self/exe");
 
     try {
         app.parse(argc, argv);

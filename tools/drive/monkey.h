@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "drive/driver.h"
 
@@ -12,8 +13,9 @@ struct MonkeyResult {
     bool stuck = false;
 };
 
-/// Taps buttons, drags and moves the clock on at random, for so many minutes of frames.
-/// Throws when a count in the player's wallet falls below zero.
-MonkeyResult RunMonkey(Driver& driver, double minutes, std::uint32_t seed);
+/// Taps buttons, drags and moves the clock on at random, for so many minutes of frames, and calls `onStep` after
+/// each action. Throws a `DriveError` when a balance falls below zero, or when the stored save does not load before
+/// a clock jump or in a relaunch at the end.
+MonkeyResult RunMonkey(Driver& driver, double minutes, std::uint32_t seed, const std::function<void()>& onStep = {});
 
 }  // namespace duskrun

@@ -1,0 +1,236 @@
+#include "drive/kills.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <set>
+
+#include <fmt/ranges.h>
+
+#include "drive/home_setup.h"
+#include "drive/monkey.h"
+#include "drive/save_check.h"
+#include "persistence/save_loader.h"
+#include "services/scene_names.h"
+
+namespace duskrun {
+namespace {
+
+using Json = nlohmann::json;
+using WallClock = std::chrono::steady_clock;
+
+constexpr double kForever = 1e9;
+constexpr double kLaunchSeconds = 60;
+
+WallClock::time_point SecondsFromNow(double seconds) {
+    return WallClock::now() + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(seconds));
+}
+
+/// What a save says about the rewards: what the player holds, and which rewards are marked as taken.
+Json Ledger(const PlayerSaveData& record, std::string_view kind) {
+    Json holdings = Json::object();
+    for (const auto& stack : record.S_ItemDatas) holdings[std::to_string(stack->itemId)] = stack->count;
+    Json pieces = Json::array();
+    for (const auto& piece : record.S_EquipItemDatas) pieces.push_back(piece->id);
+    holdings["pieces"] = pieces;
+    holdings["points"] = {record.dailyMissionPoint, record.weeklyMissionPoint};
+
+    std::set<std::string> taken;
+    for (const auto& chest : record.S_StageRewardGetDatas) {
+        if (chest->getState == S_StageRewardGetData::kOpened)
+            taken.insert(fmt::format("chest {}", chest->stageRewardNum));
+    }
+    for (const auto& mission : record.S_missionDatas) {
+        if (mission->missionState == MissionStateType::ClearClaim) taken.insert("mission " + mission->missionId);
+    }
+    for (const auto& chest : record.S_missionRewardDatas) {
+        if (chest->rewardState == S_MissionRewardData::kOpened) taken.insert(fmt::format("points {}", chest->rewardId));
+    }
+    for (const auto& achievement : record.S_AchieveRewardDatas) {
+        if (achievement->hasObtained) taken.insert(fmt::format("achievement {}", achievement->achieveId));
+    }
+    for (const auto& day : record.startDash7DayCarnivalStateData.stateDatas) {
+        if (day->isReceived) taken.insert(fmt::format("event {}", day->id));
+    }
+    Json clears = Json::object();
+    for (const auto& stage : record.S_StageDatas) clears[std::to_string(stage->stageNum)] = stage->clearLevel;
+    return {{"kind", kind},     {"holdings", holdings},           {"taken", taken},
+            {"clears", clears}, {"plays", record.totalPlayCount}, {"rank", record.rank}};
+}
+
+void Print(const Json& line) { std::cout << line.dump() << std::endl; }
+
+/// Rewards that no day or week reset takes back: every later save must show them taken still.
+bool IsLasting(const std::string& reward) { return reward.starts_with("chest") || reward.starts_with("achievement"); }
+
+/// A claimed mission is its points: they are counted from the claims.
+bool IsPaidByItsMark(const std::string& reward) { return reward.starts_with("mission"); }
+
+struct Tally {
+    int writes = 0;
+    int rewardsTaken = 0;
+    int spends = 0;
+    int piecesMerged = 0;
+    int runsStarted = 0;
+};
+
+/// Between two saves of one record: a reward marked taken must be paid in the same write, and a lasting one stays.
+void CheckStep(const Json& before, const Json& after, std::string_view when, Tally& tally) {
+    const std::set<std::string> was = before["taken"], is = after["taken"];
+    for (const std::string& reward : was) {
+        if (IsLasting(reward) && !is.contains(reward))
+            throw DriveError(fmt::format("{}: {} is no longer taken", when, reward));
+    }
+    std::vector<std::string> newlyTaken;
+    bool isPaidByTheMark = true;
+    for (const std::string& reward : is) {
+        if (was.contains(reward)) continue;
+        newlyTaken.push_back(reward);
+        isPaidByTheMark = isPaidByTheMark && IsPaidByItsMark(reward);
+    }
+    if (!isPaidByTheMark && before["holdings"] == after["holdings"])
+        throw DriveError(
+            fmt::format("{}: a save marks {} taken but pays nothing with it", when, fmt::join(newlyTaken, ", ")));
+    tally.rewardsTaken += static_cast<int>(newlyTaken.size());
+    for (const char* currency : {"1100", "1101"}) {
+        if (after["holdings"].value(currency, 0) < before["holdings"].value(currency, 0)) ++tally.spends;
+    }
+    if (after["holdings"]["pieces"].size() < before["holdings"]["pieces"].size()) ++tally.piecesMerged;
+    if (after["plays"] > before["plays"]) ++tally.runsStarted;
+}
+
+/// A relaunch keeps what the last save that the killed game wrote had reached.
+void CheckProgress(const Json& stored, const Json& loaded, std::string_view when) {
+    if (loaded["plays"] < stored["plays"] || loaded["rank"] < stored["rank"])
+        throw DriveError(fmt::format("{}: the count of runs or the rank went back", when));
+    for (const auto& [stage, level] : stored["clears"].items()) {
+        if (loaded["clears"].value(stage, -1) < level)
+            throw DriveError(fmt::format("{}: the clear of stage {} was lost", when, stage));
+    }
+}
+
+class Shopper {
+public:
+    Shopper(const std::filesystem::path& self, const std::filesystem::path& dataDir, std::uint32_t seed, bool isFresh) {
+        int pipeEnds[2];
+        if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw DriveError("No pipe for the shopper");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        std::vector<std::string> args{self.string(),        "shopper",    "--seed",
+                                      std::to_string(seed), "--data-dir", dataDir.string()};
+        if (isFresh) args.emplace_back("--fresh");
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        const int failure = posix_spawn(&pid_, self.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeEnds[1]);
+        output_ = pipeEnds[0];
+        if (failure != 0) throw DriveError(fmt::format("Could not start {}", self.string()));
+    }
+    Shopper(const Shopper&) = delete;
+    Shopper& operator=(const Shopper&) = delete;
+    ~Shopper() {
+        if (pid_ > 0) Kill();
+        close(output_);
+    }
+
+    /// The next line it wrote, or none when the deadline passed first. Throws when it has ended.
+    std::optional<Json> NextLine(WallClock::time_point deadline) {
+        for (;;) {
+            if (const auto end = buffer_.find('\n'); end != std::string::npos) {
+                Json line = Json::parse(buffer_.substr(0, end));
+                buffer_.erase(0, end + 1);
+                if (line.contains("error")) throw DriveError("The shopper failed: " + line["error"].get<std::string>());
+                return line;
+            }
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - WallClock::now()).count();
+            if (left <= 0) return std::nullopt;
+            pollfd ready{.fd = output_, .events = POLLIN};
+            if (poll(&ready, 1, static_cast<int>(left)) <= 0) continue;
+            char bytes[4096];
+            const ssize_t count = read(output_, bytes, sizeof bytes);
+            if (count <= 0) throw DriveError("The shopper ended before it was killed");
+            buffer_.append(bytes, static_cast<size_t>(count));
+        }
+    }
+
+    void Kill() {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int output_ = -1;
+    std::string buffer_;
+};
+
+}  // namespace
+
+void ShopUntilKilled(DriverOptions options, bool isFresh) {
+    if (isFresh) options.settings.scene = kHomeScene;
+    const std::filesystem::path file = options.settings.dataDir / SaveLoader::path_playerData;
+    std::filesystem::file_time_type lastWrite{};
+    bool hasLoaded = false;
+    options.afterEachFrame = [&] {
+        if (!SaveLoader::Inst || !SaveLoader::Inst->playerSaveData_Loaded) return;
+        // The record as this launch found it comes first, before anything that it stores.
+        if (!std::exchange(hasLoaded, true) && !isFresh)
+            Print(Ledger(*SaveLoader::Inst->playerSaveData_Loaded, "loaded"));
+        std::error_code error;
+        const auto written = std::filesystem::last_write_time(file, error);
+        if (error || written == lastWrite) return;
+        lastWrite = written;
+        Print(Ledger(StoredRecord(options.settings.dataDir, SaveLoader::Inst->SaveStoreSettings()), "stored"));
+    };
+    Driver driver(options);
+    driver.Until([] { return SaveLoader::Inst && SaveLoader::Inst->playerSaveData_Loaded; }, "the save to load",
+                 kLaunchSeconds);
+    if (isFresh) EnterRichHome(driver);
+    if (RunMonkey(driver, kForever, options.seed).stuck) throw DriveError("The shopper found nothing to do");
+}
+
+nlohmann::ordered_json KillAndRelaunch(const std::filesystem::path& self, const KillOptions& options) {
+    std::mt19937 dice(options.seed);
+    std::uniform_real_distribution<double> moment(0, options.mostSeconds);
+    Tally tally;
+    std::optional<Json> lastStored;
+    for (int round = 0; round <= options.kills; ++round) {
+        const std::string when = round == 0 ? "before the first kill" : fmt::format("after kill {}", round);
+        Shopper shopper(self, options.dataDir, options.seed * 1000 + static_cast<std::uint32_t>(round), round == 0);
+        std::optional<Json> line = shopper.NextLine(SecondsFromNow(kLaunchSeconds));
+        if (!line) throw DriveError(fmt::format("{}: the game did not load its save", when));
+        if (round > 0) {
+            if ((*line)["kind"] != "loaded")
+                throw DriveError(fmt::format("{}: the game stored before it loaded", when));
+            CheckProgress(*lastStored, *line, when);
+            CheckStep(*lastStored, *line, when, tally);
+            if (round == options.kills) break;
+        }
+        Json previous = *line;
+        const auto killAt = SecondsFromNow(moment(dice));
+        while ((line = shopper.NextLine(killAt))) {
+            CheckStep(previous, *line, when, tally);
+            previous = *line;
+            ++tally.writes;
+        }
+        shopper.Kill();
+        lastStored = previous;
+    }
+    return {{"kills", options.kills}, {"writes", tally.writes},       {"rewardsTaken", tally.rewardsTaken},
+            {"spends", tally.spends}, {"merges", tally.piecesMerged}, {"runsStarted", tally.runsStarted}};
+}
+
+}  // namespace duskrun
