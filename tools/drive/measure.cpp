@@ -100,14 +100,21 @@ void StartRunFromHome(Driver& driver, const RunSetup& setup) {
 }
 
 /// In kilobytes, from the kernel's account of this process.
-double StatusMegabytes(std::string_view field) {
+// Both figures come from one reading of the status file: read apart, the process may grow in between, and the
+// resident figure then passes the peak that was read before it.
+MemoryUse ReadMemoryUse(int runs) {
     std::ifstream status("/proc/self/status");
+    std::optional<double> peak, resident;
+    const auto megabytes = [](const std::string& line, std::string_view field) -> std::optional<double> {
+        if (!line.starts_with(field) || line.size() <= field.size() || line[field.size()] != ':') return std::nullopt;
+        return std::stod(line.substr(field.size() + 1)) / kKilobytesPerMegabyte;
+    };
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
-            return std::stod(line.substr(field.size() + 1)) / kKilobytesPerMegabyte;
-        }
+        if (auto value = megabytes(line, "VmHWM")) peak = value;
+        if (auto value = megabytes(line, "VmRSS")) resident = value;
     }
-    throw DriveError(fmt::format("The system does not tell {}", field));
+    if (!peak || !resident) throw DriveError("The system does not tell the memory of the process");
+    return {runs, *peak, *resident};
 }
 
 }  // namespace
@@ -169,7 +176,7 @@ std::vector<MemoryUse> MeasureMemory(DriverOptions options, int stage, int runs)
         PlayRun(driver);
         UntilResult(driver);
         ConfirmResultAndGoHome(driver);
-        if (run == 2 || run == runs) uses.push_back({run, StatusMegabytes("VmHWM"), StatusMegabytes("VmRSS")});
+        if (run == 2 || run == runs) uses.push_back(ReadMemoryUse(run));
     }
     return uses;
 }
