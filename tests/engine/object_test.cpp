@@ -217,6 +217,28 @@ TEST_F(ObjectTest, TransformsComposeAndSurviveReparenting) {
     EXPECT_THROW(parent.SetParent(&parent), std::logic_error);
 }
 
+TEST_F(ObjectTest, ADescendantFollowsWritesThatNoOneReadBetween) {
+    Node& top = Node::Create("top");
+    Node& middle = top.AddChild("middle");
+    Node& bottom = middle.AddChild("bottom");
+    bottom.SetLocalPosition({1, 0});
+    EXPECT_EQ(bottom.Position(), Vec2(1, 0));
+    const std::uint64_t seen = bottom.TransformVersion();
+
+    // The second write finds the subtree stale already and the third comes after only the middle was read.
+    top.SetPosition({5, 0});
+    top.SetPosition({7, 0});
+    EXPECT_NE(bottom.TransformVersion(), seen);
+    EXPECT_EQ(middle.Position(), Vec2(7, 0));
+    top.SetPosition({9, 0});
+    EXPECT_EQ(bottom.Position(), Vec2(10, 0));
+
+    const std::uint64_t settled = bottom.TransformVersion();
+    middle.SetParent(nullptr, false);
+    EXPECT_NE(bottom.TransformVersion(), settled);
+    EXPECT_EQ(bottom.Position(), Vec2(1, 0));
+}
+
 TEST_F(ObjectTest, PhysicsStepsFollowScaledTime) {
     struct Counter : Component {
         int steps = 0;

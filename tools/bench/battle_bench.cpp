@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/field/digable_rock_manager.h"
+#include "battle/hero/player_equip_rarity_skill_manager.h"
 #include "battle/hero/player_hp.h"
 #include "battle/hero/player_level_cont.h"
 #include "battle/hero/player_manager.h"
@@ -35,8 +36,8 @@ using EnhanceState = AttackUnitSetting::EnhanceState;
 constexpr std::array kSkills{static_cast<int>(WeaponKind::Pick), 10, 11, 12, 14, 16};
 constexpr int kCommonKinds = 18;
 constexpr int kPickups = 500;
-/// Enough to take many hits of the best gear, so that most of the crowd is alive at any moment.
-constexpr int kSturdyHp = 100000;
+/// Enough to take many hits of the best gear without headshots, so that a few of the crowd fall each frame.
+constexpr int kSturdyHp = 400000;
 /// Replacements appear just beyond the edge of the screen.
 constexpr float kRingRadius = 24;
 constexpr float kPickupNear = 9;
@@ -63,11 +64,16 @@ void Evolve(Player_AttackManager& attacks, int index) {
         throw DriveError(fmt::format("skill {} did not evolve", index));
 }
 
-/// Those that have died stay on the field until their corpse is gone, and count until then: a steady crowd of this size
-/// is what the waves keep up.
+/// Those that have died stay on the field until their corpse is gone.
 int EnemiesOnField() {
     return static_cast<int>(std::ranges::count_if(EnemyGenerator::Inst->list_enemyCont,
                                                   [](const auto& enemy) { return !enemy->isReusable; }));
+}
+
+int LivingEnemies() {
+    return static_cast<int>(std::ranges::count_if(EnemyGenerator::Inst->list_enemyCont, [](const auto& enemy) {
+        return !enemy->isReusable && enemy->Get_isAlive();
+    }));
 }
 
 int LyingPickups() {
@@ -94,6 +100,8 @@ public:
         Player_Manager& hero = *Player_Manager::Inst;
         hero.mPlayer_HP->barrierCount = std::numeric_limits<int>::max();
         hero.mPlayer_LevelCont->requiredExp = std::numeric_limits<float>::max();
+        // A headshot kills outright whatever the health, and would fill the crowd with the dying.
+        hero.mPlayer_EquipRaritySkillManager->HeadShotRate = 0;
         for (const int index : kSkills) Evolve(*hero.mPlayer_AttackManager, index);
 
         const Vec2 centre = hero.GetNode().Position();
@@ -125,10 +133,10 @@ public:
             --surplus;
         }
     }
-    /// Brings the crowd back to its size, as the waves would, and plays one frame.
+    /// Brings the living crowd back to its size, as the waves would, and plays one frame.
     void Frame() {
         const Vec2 centre = Player_Manager::Inst->GetNode().Position();
-        for (int missing = enemies_ - EnemiesOnField(); missing > 0; --missing, ++replaced_) {
+        for (int missing = enemies_ - LivingEnemies(); missing > 0; --missing, ++replaced_) {
             Spawn(replaced_, centre + DirectionOf(97.0f * static_cast<float>(replaced_)) * kRingRadius);
         }
         driver.Step();
@@ -175,10 +183,9 @@ void BattleFrame(benchmark::State& state) {
     state.counters["p99_ms"] = Percentile(times, 0.99) * 1e3;
     state.counters["p99/p50"] = Percentile(times, 0.99) / median;
     state.counters["killsPerFrame"] = kills / frames;
-    state.counters["living"] =
-        static_cast<double>(std::ranges::count_if(EnemyGenerator::Inst->list_enemyCont, [](const auto& enemy) {
-            return !enemy->isReusable && enemy->Get_isAlive();
-        }));
+    const auto living = static_cast<double>(LivingEnemies());
+    state.counters["living"] = living;
+    state.counters["corpses"] = EnemiesOnField() - living;
     state.counters["pickups"] = pickups / frames;
     state.counters["rocks"] = static_cast<double>(DigableRockManager::Inst->list.size());
     if (battle.driver.Faults() != faultsBefore) state.SkipWithError("the game counted faults");

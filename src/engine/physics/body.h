@@ -110,7 +110,7 @@ private:
     Pose written_;
     Pose shown_;
     Vec2 shownLocalPosition_{0, 0};
-    std::uint32_t shownVersion_ = 0;
+    std::uint64_t shownVersion_ = 0;
 };
 
 }  // namespace duskrun

@@ -75,7 +75,7 @@ Outline Collider::WorldOutline() const {
 }
 
 bool Collider::Refresh() {
-    const std::uint32_t version = GetNode().TransformVersion();
+    const std::uint64_t version = GetNode().TransformVersion();
     if (reshaped_ || version != seenVersion_) {
         reshaped_ = false;
         seenVersion_ = version;

@@ -84,7 +84,7 @@ private:
     int layer_ = 0;
     /// Names this spell of being switched on, and orders contacts. Zero while off.
     std::uint32_t ticket_ = 0;
-    std::uint32_t seenVersion_ = 0;
+    std::uint64_t seenVersion_ = 0;
     int contactCount_ = 0;
     std::size_t slot_ = 0;
     Ref<Body> body_;

@@ -25,6 +25,9 @@ Node::Node(std::string name, Node* parent) : parent_(parent), name_(std::move(na
 
 Node::~Node() {
     for (Node* child : children_) delete child;
+    for (const auto& component : components_) {
+        if (component->Has(Hook::TransformChanged)) --transformWatchers_;
+    }
 }
 
 Node& Node::Create(std::string name) { return World::Current().Root().AddChild(std::move(name)); }
@@ -193,9 +196,15 @@ void Node::SetRotation(float degrees) {
 }
 
 void Node::SpreadTransformChange(Node& written) {
+    stamp_ = ++lastStamp_;
+    SpreadStale(written);
+}
+
+void Node::SpreadStale(Node& written) {
+    // A node is only brought up to date after its ancestors, so below a stale node all are stale.
+    if (worldStale_ && transformWatchers_ == 0) return;
     worldStale_ = true;
-    ++transformVersion_;
-    for (Node* child : children_) child->SpreadTransformChange(written);
+    for (Node* child : children_) child->SpreadStale(written);
     if (!Has(Hook::TransformChanged)) return;
     for (const auto& component : components_) {
         if (component->Has(Hook::TransformChanged)) component->OnTransformChanged(written);
@@ -214,10 +223,12 @@ void Node::Attach(Component* component, std::uint16_t typeIndex, std::uint16_t h
     component->typeIndex_ = typeIndex;
     component->hooks_ = hooks;
     hooks_ |= hooks;
+    if (component->Has(Hook::TransformChanged)) ++transformWatchers_;
     World::Current().Adopt(*component);
 }
 
 void Node::Detach(const Component& component) {
+    if (component.Has(Hook::TransformChanged)) --transformWatchers_;
     std::erase_if(components_, [&](const auto& held) { return held.get() == &component; });
     hooks_ = 0;
     for (const auto& held : components_) hooks_ |= held->hooks_;

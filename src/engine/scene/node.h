@@ -83,8 +83,12 @@ public:
         if (worldStale_) UpdateWorld();
         return world_;
     }
-    /// Changes whenever the world transform may have.
-    std::uint32_t TransformVersion() const { return transformVersion_; }
+    /// Changes whenever the world transform may have: the latest write to this node or an ancestor.
+    std::uint64_t TransformVersion() const {
+        std::uint64_t version = stamp_;
+        for (const Node* above = parent_; above; above = above->parent_) version = std::max(version, above->stamp_);
+        return version;
+    }
 
     /// While a scene or a template is being built, the hooks wait until all of it is wired. Otherwise they run at once.
     template <std::derived_from<Component> T, class... Args>
@@ -141,6 +145,7 @@ private:
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& affected);
     void SpreadTransformChange(Node& written);
+    void SpreadStale(Node& written);
     void SpreadParentChange();
     void NotifyChildrenChanged();
     void UpdateWorld() const;
@@ -164,7 +169,12 @@ private:
     bool doomed_ = false;
     bool kept_ = false;
     std::uint16_t hooks_ = 0;
-    std::uint32_t transformVersion_ = 0;
+    /// When a transform of this node itself was last written, from a count shared by all nodes.
+    std::uint64_t stamp_ = 0;
+    static inline std::uint64_t lastStamp_ = 0;
+    /// The components alive that override the transform hook. While there are none, a subtree that is stale already
+    /// is not walked again.
+    static inline int transformWatchers_ = 0;
     /// Null only for the world's hidden root.
     Node* parent_;
     /// Owned.
