@@ -24,6 +24,7 @@
 #include "ui/outgame/mission/ui_mission.h"
 #include "ui/outgame/patrol/ui_patrol.h"
 #include "ui/outgame/ui_footer_manager.h"
+#include "ui/outgame/ui_get_items.h"
 #include "ui/outgame/ui_header_manager.h"
 #include "ui/outgame/ui_setting.h"
 #include "ui/outgame/ui_stage_reward.h"
@@ -52,7 +53,6 @@ void AddOffers(const HomeMenu& home, Node& room, Node& overlay, UI_FooterManager
     auto& saleButton = MakeHomeButton<DailySaleButton>(home, sale.button);
     saleButton.dailySale = BuildDailySale(room);
     saleButton.notificationIcon = sale.badge;
-    // Last in its column, so that it leaves no gap once it is claimed.
     const HomeEntry gift = AddHomeEntry(home, home.leftColumn, "OpenFirstPurchase", "icons/ui/gift",
                                         "shop_first_button", &UI_UnlockFirstPurchase);
     MakeHomeButton<ChargeRewardButton>(home, gift.button).ui_ChargeReward = BuildFirstPurchase(overlay);
@@ -69,7 +69,7 @@ void AddGoals(const HomeMenu& home, Node& room, Node& overlay, UI_HeaderManager&
     const HomeEntry missions =
         AddHomeEntry(home, home.rightColumn, "OpenMissions", "icons/ui/mission", "mission_button", &UI_UnlockMission);
     auto& missionButton = MakeHomeButton<HomeMissionButton>(home, missions.button);
-    missionButton.ui_Mission = BuildMissions(overlay, *header.gemPosObj);
+    missionButton.ui_Mission = home.manager.mUI_Mission = BuildMissions(overlay, *header.gemPosObj);
     missionButton.notificationIcon = missions.badge;
 
     const HomeEntry patrol =
@@ -83,11 +83,10 @@ void AddGoals(const HomeMenu& home, Node& room, Node& overlay, UI_HeaderManager&
         AddHomeEntry(home, home.rightColumn, "OpenDailyEvent", "icons/ui/event", "event_button", &UI_UnlockDailyEvent);
     MakeHomeButton<HomeDailyEventButton>(home, vault.button).dailyEventView = BuildDailyEvent(room);
 
-    // Last in its column, so that it leaves no gap when the event is over.
     const HomeEntry week = AddHomeEntry(home, home.rightColumn, "OpenSevenDays", "icons/ui/calendar",
                                         "event_week_button", &UI_UnlockStartDash7DayMission);
     MakeHomeButton<StartDash7DayMissionButton>(home, week.button).notificationIcon = week.badge;
-    BuildSevenDayEvent(overlay);
+    home.manager.mUI_7DayStartDash = BuildSevenDayEvent(overlay);
 }
 
 }  // namespace
@@ -121,12 +120,13 @@ void BuildHomeScene(const Settings& settings) {
     UI_ChallengeManager& challenges = BuildChallengeMenu(room, overlay);
     AddGoals(home, room, overlay, header);
     AddOffers(home, room, overlay, footer);
+    AddSideButtons(home);
     AnnounceUnlock(shop.GetNode(), unlocks, UI_UnlockDailyShop, "icons/ui/shop");
 
     // Each of these lies over those before it.
     BuildUnlockPopup(overlay, unlocks);
     BuildRankUpPopup(overlay);
-    BuildItemsPopup(overlay);
+    home.manager.mUI_GetItems = BuildItemsPopup(overlay);
     BuildResumePopup(overlay);
 
     // Built last, since its creation shows the home menu and grants what the last run left.

@@ -1,5 +1,6 @@
 #include "drive/home_setup.h"
 
+#include "data/data_base.h"
 #include "data/item_ids.h"
 #include "engine/scene/world.h"
 #include "persistence/save_loader.h"
@@ -32,6 +33,20 @@ void EnterHome(Driver& driver, const HomeSetup& setup) {
     save.Save();
     World::Current().LoadScene(kHomeScene);
     driver.Step(3);
+}
+
+void EndSevenDayEvent(PlayerSaveData& player) {
+    std::string& start = player.startDash7DayCarnivalData.startTime;
+    start = ToDateText(FromDateText(start).AddDays(-8));
+    const SO_StartDashMission& event = DataBase::Inst->mSO_StartDashMission;
+    const int firstChest = (*event.missionRewardDatas.begin()).requirePoint;
+    int points = 0;
+    for (const StartDashMissionData& row : event.missionDatas) {
+        const bool isReceived = points < firstChest;
+        AddRecord(player.startDash7DayCarnivalStateData.stateDatas, {row.id, true, isReceived});
+        if (!isReceived) break;
+        points += row.getPoint;
+    }
 }
 
 void EnterRichHome(Driver& driver) {

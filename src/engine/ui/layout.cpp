@@ -36,6 +36,9 @@ std::vector<RectTransform*> GroupLayout::Items() {
     std::vector<RectTransform*> items;
     for (Node* child : GetNode().Children()) {
         if (!child->IsActiveSelf() || child->IsDoomed() || child->GetComponent<IgnoreLayout>()) continue;
+        if (child->GetComponent<CollapseWhenEmpty>() &&
+            std::ranges::none_of(child->Children(), [](const Node* inner) { return inner->IsActiveSelf(); }))
+            continue;
         if (const Ref<RectTransform> box = child->GetComponent<RectTransform>()) items.push_back(box.Get());
     }
     return items;

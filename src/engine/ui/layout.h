@@ -87,6 +87,10 @@ public:
 /// Put it on a child that its parent's layout should leave alone, such as a background or a badge.
 class IgnoreLayout : public Component {};
 
+/// Put it on a wrapper that only holds other objects: while none of its children is active, its parent's layout
+/// gives it no room, so that the siblings after it close up.
+class CollapseWhenEmpty : public Component {};
+
 /// Makes the rectangle as wide as its node's text on one line, or as high as that text wrapped.
 class FitToText : public Layout {
 public:

@@ -8,6 +8,7 @@ namespace duskrun {
 class UI_ChallengeManager;
 class UI_Mission;
 class UI_Patrol;
+class UI_StartDashMission;
 class UI_TreasureButton;
 
 // Each of these builds a screen that fills its parent, hidden until it is opened. `overlay` is the whole screen, under
@@ -16,7 +17,7 @@ class UI_TreasureButton;
 /// Claimed gems fly to `gemCounter`.
 UI_Mission& BuildMissions(Node& overlay, Node& gemCounter);
 UI_Patrol& BuildPatrol(Node& overlay);
-void BuildSevenDayEvent(Node& overlay);
+UI_StartDashMission& BuildSevenDayEvent(Node& overlay);
 UI_ChallengeManager& BuildChallengeMenu(Node& menus, Node& overlay);
 Node& BuildDailyEvent(Node& menus);
 

@@ -91,7 +91,7 @@ UI_Setting& BuildSettingsPopup(Node& overlay, std::string termsUrl, std::string 
     return setting;
 }
 
-void BuildItemsPopup(Node& overlay) {
+UI_GetItems& BuildItemsPopup(Node& overlay) {
     auto& popup = AddBox(overlay, "GetItems").Stretch().Add<UI_GetItems>();
     popup.showParent = AddCelebration(popup.GetNode(), "ItemsObtained", "home_rewards", Accent::Main,
                                       [&popup] { popup.PushScreen(); });
@@ -100,6 +100,7 @@ void BuildItemsPopup(Node& overlay) {
     grid->align = Anchor::Center;
     popup.instParent = grid;
     popup.pfItemElement = [](Node& node) { BuildItemCell(node); };
+    return popup;
 }
 
 void BuildUnlockPopup(Node& overlay, UnlockManager& unlocks) {

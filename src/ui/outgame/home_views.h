@@ -7,6 +7,7 @@
 namespace duskrun {
 
 class UI_FooterManager;
+class UI_GetItems;
 class UI_HeaderManager;
 
 inline constexpr float kHeaderHeight = 150;
@@ -41,6 +42,8 @@ struct HomeEntry {
 };
 
 HomeMenu BuildHomeMenu(Node& room, UnlockManager& unlocks);
+/// Once the screens that they open are built.
+void AddSideButtons(const HomeMenu& home);
 HomeEntry AddHomeEntry(const HomeMenu& home, Node& place, const std::string& name, std::string_view icon,
                        std::string term, const UnlockRule* rule);
 
@@ -62,7 +65,7 @@ UI_StageReward& BuildChapterChests(Node& room);
 
 /// A page without an address gets no button.
 UI_Setting& BuildSettingsPopup(Node& overlay, std::string termsUrl, std::string privacyUrl);
-void BuildItemsPopup(Node& overlay);
+UI_GetItems& BuildItemsPopup(Node& overlay);
 void BuildUnlockPopup(Node& overlay, UnlockManager& unlocks);
 void BuildRankUpPopup(Node& overlay);
 void BuildResumePopup(Node& overlay);

@@ -10,7 +10,9 @@ namespace {
 
 using namespace theme;
 
-constexpr float kCardPitch = 350;
+// All five cards fit across the narrowest screen.
+constexpr float kCardPitch = 210;
+constexpr Vec2 kCardSize{196, 330};
 constexpr int kMostChestRewards = 4;
 
 /// Makes a stage's picture swell as it nears the middle of the screen.
@@ -38,13 +40,15 @@ void BuildStageCell(Node& node) {
 UI_StageRewardInfoUnit& AddChestCard(Node& strip, int distance) {
     const auto card = AddPanel(strip, "ChestCard", distance == 0 ? PanelKind::Highlight : PanelKind::Card)
                           .At(kCardPitch * float(distance), 0)
-                          .Size(320, 430);
+                          .Size(kCardSize);
     auto& unit = card.Add<UI_StageRewardInfoUnit>();
-    if (distance == 0) AddGlow(card).Size(420);
-    unit.chapterText = AddText(card, "Chapter", "", kHeading.Sized(42)).At(0, 160).Size(290, 60);
-    unit.chestImage = AddIcon(card, "Chest", "", 240);
-    unit.conditionText = AddText(card, "Condition", "", kNumber.Colored(kGold)).At(0, -158).Size(290, 56);
-    unit.obj_lock = AddIcon(card, "Lock", "icons/ui/lock", 100).At(84, -70);
+    if (distance == 0) AddGlow(card).Size(300);
+    unit.chapterText = AddText(card, "Chapter", "", kNumber).At(0, 124).Size(kCardSize.x - 16, 50);
+    unit.chestImage = AddIcon(card, "Chest", "", 160).At(0, 4);
+    unit.conditionText = AddText(card, "Condition", "", kNumber.Sized(kMinTextSize).Colored(kGold))
+                             .At(0, -108)
+                             .Size(kCardSize.x - 16, 46);
+    unit.obj_lock = AddIcon(card, "Lock", "icons/ui/lock", 64).At(54, -42);
     return unit;
 }
 
@@ -81,7 +85,7 @@ UI_StageReward& BuildChapterChests(Node& room) {
     page.SetActive(false);
     auto& chests = page.Add<UI_StageReward>();
     AddRibbon(page, "Title", "home_chests_title").At(0, 620).Size(820, 140);
-    Node& strip = AddBox(page, "Strip").At(0, 260);
+    Node& strip = AddBox(page, "Strip").At(0, 280);
     AddImage(strip, "Rail", "", kPanelLight).Size(4000, 16);
     for (int i = 0; i < UI_StageReward::kCards; ++i)
         chests.ui_infoUnits[i] = AddChestCard(strip, i - UI_StageReward::kCards / 2);

@@ -4,10 +4,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/text.h"
+#include "framework/ui/button/button.h"
 #include "persistence/save_loader.h"
 #include "persistence/save_mission.h"
 #include "services/scene_names.h"
 #include "ui/economy/shop/ui_purchase_stamina.h"
+#include "ui/outgame/event/ui_start_dash_mission.h"
+#include "ui/outgame/mission/ui_mission.h"
 #include "ui/outgame/stage_texts.h"
 #include "ui/outgame/ui_setting.h"
 #include "ui/outgame/ui_stage_reward.h"
@@ -48,6 +51,24 @@ void UI_HomeManager::OnClickCallBack_StageReward() {
 
 void UI_HomeManager::OnClickCallBack_Setting() { mUI_Setting->InitializeActiate(*this); }
 
+void UI_HomeManager::LeftButton_MissionUIActivateCall() { mUI_Mission->InitializeActivate(*this); }
+
+void UI_Home_SideButtonManager::Initialize(UI_HomeManager& parent) {
+    uiHomeManager = parent;
+    button_mission->onClick.RemoveAll();
+    button_mission->onClick.Add(this, &UI_Home_SideButtonManager::OnClickCallBack_MissionButton);
+    button_7DayMissionObj->SetActive(true);
+}
+
+void UI_Home_SideButtonManager::OnClickCallBack_MissionButton() { uiHomeManager->LeftButton_MissionUIActivateCall(); }
+
+void UI_Home_SideButtonManager::Push7DayMission() { uiHomeManager->mUI_7DayStartDash->Show(); }
+
+void UI_HomeButtonBackGroundDark::Refresh() {
+    enableTarget->SetActive(
+        std::ranges::any_of(buttons, [](const Ref<Node>& button) { return button->IsActiveSelf(); }));
+}
+
 void UI_Home_CenterStageInfoMgr::Initialize() {
     const int stage = SaveLoader::Inst->Player().selectedStageNum;
     const SO_StageData& stages = DataBase::Inst->mSO_StageData;
@@ -56,10 +77,10 @@ void UI_Home_CenterStageInfoMgr::Initialize() {
     const auto record = SaveLoader::Inst->Get_stageData(stage);
     const InGameMissionData* mission =
         DataBase::Inst->mSO_InGameMissionData.GetInGameMissionData(stage, record->bestFloorNum);
-    const std::string& best = Localization::Translate("battle_best");
-    bestText->SetText(mission ? fmt::format("{}: {}F - {}/{}", best, record->bestFloorNum, record->bestMissionProgress,
+    // In English in every language.
+    bestText->SetText(mission ? fmt::format("Best: {}F - {}/{}", record->bestFloorNum, record->bestMissionProgress,
                                             mission->requireCount)
-                              : fmt::format("{}: {}F", best, record->bestFloorNum));
+                              : fmt::format("Best: {}F", record->bestFloorNum));
     GetNode().SetActive(true);
 }
 

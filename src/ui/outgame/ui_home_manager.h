@@ -6,11 +6,15 @@
 namespace duskrun {
 
 class Image;
+class QXButton;
 class Text;
+class UI_GetItems;
 class UI_Home_CenterStageInfoMgr;
+class UI_Mission;
 class UI_Setting;
 class UI_StageReward;
 class UI_StageSelect;
+class UI_StartDashMission;
 
 /// The menu behind the home tab: the selected stage, with the home buttons around it.
 class UI_HomeManager : public UIFooterChangeManagerBase {
@@ -19,6 +23,11 @@ public:
     Ref<UI_StageSelect> mUI_StageSelect;
     Ref<UI_StageReward> mUI_StageReward;
     Ref<UI_Setting> mUI_Setting;
+    Ref<UI_GetItems> mUI_GetItems;
+    Ref<UI_Mission> mUI_Mission;
+    Ref<UI_StartDashMission> mUI_7DayStartDash;
+    /// Read by nothing.
+    std::string loadSceneName;
     std::vector<Ref<HomeButtonBase>> homeButtons;
 
     void Initialize() override;
@@ -28,6 +37,40 @@ public:
     void SelectedStageChange();
     void OnClickCallBack_StageReward();
     void OnClickCallBack_Setting();
+    void LeftButton_MissionUIActivateCall();
+    /// Shows the menu exactly when it is the one named, without redrawing it.
+    void ActivateCheck(MenuType type) { GetNode().SetActive(type == menuType); }
+    void GetMissionReward_UIMod() {}
+};
+
+/// The small buttons at the side of the home menu. They stay after the home buttons of the same screens are gone.
+class UI_Home_SideButtonManager : public Component {
+public:
+    Ref<UI_HomeManager> uiHomeManager;
+    Ref<QXButton> button_mission;
+    Ref<Node> button_7DayMissionObj;
+
+    void Initialize(UI_HomeManager& parent);
+    void OnClickCallBack_MissionButton();
+    void Push7DayMission();
+};
+
+/// A dark backdrop behind a group of buttons, shown while any of them is.
+class UI_HomeButtonBackGroundDark : public Component {
+public:
+    std::vector<Ref<Node>> buttons;
+    Ref<Node> enableTarget;
+
+    void Refresh();
+
+private:
+    void OnUpdate() override { Refresh(); }
+};
+
+/// Holds a log view; nothing reads it.
+class UIState : public Component {
+public:
+    Ref<Text> logText;
 };
 
 /// The selected stage's name and picture, and the player's best result on it.
@@ -52,6 +95,25 @@ private:
     Task<> StartRun();
 
     bool isSceneChanging = false;
+};
+
+/// Home buttons that have nothing to do yet.
+class DailyMissionButton : public HomeButtonBase {
+public:
+    void Initialize() override {}
+    void PushButton() override {}
+};
+
+class FundButton : public HomeButtonBase {
+public:
+    void Initialize() override {}
+    void PushButton() override {}
+};
+
+class HomeDailyBonusButton : public HomeButtonBase {
+public:
+    void Initialize() override {}
+    void PushButton() override {}
 };
 
 /// Wears a badge while a chapter chest waits to be opened.

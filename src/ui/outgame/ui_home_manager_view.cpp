@@ -8,6 +8,7 @@ using namespace theme;
 
 constexpr Vec2 kEntrySize{156, 176};
 constexpr float kStartRowY = 150;
+constexpr float kSideButtonSize = 112;
 
 Node& AddEntryColumn(Node& menu, std::string name, Anchor corner, Vec2 position) {
     const auto column = AddColumn(menu, std::move(name), 18).Anchor(corner).At(position).Width(kEntrySize.x);
@@ -50,11 +51,47 @@ void AddStartButton(const HomeMenu& home) {
         AddText(price, "Value", "", kHeading).At(30, 0).Size(80, 60);
 }
 
+/// A small button that shows once its rule has unlocked it, without a popup of its own.
+Placed<theme::Button> AddSideButton(const HomeMenu& home, Node& rail, const std::string& name, std::string_view icon,
+                                    const UnlockRule& rule, std::vector<Ref<Node>>& slots) {
+    Node& wrapper = AddBox(rail, name + "Slot").Size(Vec2(kSideButtonSize));
+    wrapper.Add<CollapseWhenEmpty>();
+    auto& lock = wrapper.Add<UI_UnlockBase>(rule);
+    lock.dontShowUnlockAnim = true;
+    const auto button = AddIconButton(wrapper, name, icon).Stretch();
+    lock.unlockButtonIconImage = button->icon;
+    home.unlocks.ui_UnlockBases.push_back(lock);
+    slots.push_back(wrapper);
+    return button;
+}
+
 }  // namespace
+
+void AddSideButtons(const HomeMenu& home) {
+    // Under the left column, so that it moves up when entries above it are gone.
+    const auto rail = AddColumn(home.leftColumn, "SideButtons", 14).Width(kEntrySize.x);
+    rail->fitHeight = true;
+    rail->padding = {0, 16};
+    rail.Add<CollapseWhenEmpty>();
+    auto& dark = rail.Add<UI_HomeButtonBackGroundDark>();
+    const auto backdrop = AddImage(rail, "Backdrop", "ui/panel_flat", kDim).Stretch({16, 0, 16, 0});
+    backdrop.Add<IgnoreLayout>();
+    dark.enableTarget = backdrop;
+
+    auto& side = rail.Add<UI_Home_SideButtonManager>();
+    side.button_mission = AddSideButton(home, rail, "SideMissions", "icons/ui/mission", UI_UnlockMission, dark.buttons);
+    const auto week =
+        AddSideButton(home, rail, "SideSevenDays", "icons/ui/calendar", UI_UnlockStartDash7DayMission, dark.buttons);
+    week->onClick.Bind(side, &UI_Home_SideButtonManager::Push7DayMission);
+    side.button_7DayMissionObj = week.GetNode();
+    side.Initialize(home.manager);
+}
 
 HomeEntry AddHomeEntry(const HomeMenu& home, Node& place, const std::string& name, std::string_view icon,
                        std::string term, const UnlockRule* rule) {
+    // A button that hides itself for good takes its slot with it.
     Node& wrapper = AddBox(place, name + "Entry").Size(kEntrySize);
+    wrapper.Add<CollapseWhenEmpty>();
     const auto button = AddPressArea(wrapper, name).Stretch();
     const auto plate = AddImage(button, "Plate", "ui/panel_card").Anchor(Anchor::Top).Size(140, 140);
     const auto picture = AddIcon(plate, "Icon", icon, 116).At(0, 6);

@@ -51,6 +51,23 @@ TEST_F(LayoutTest, ARowClosesTheGapsOfHiddenChildrenAndFitsThem) {
     EXPECT_EQ(last.WorldRect(), (Rect{{495, 930}, {695, 990}}));
 }
 
+TEST_F(LayoutTest, AWrapperWhoseChildrenAreHiddenGivesUpItsPlace) {
+    ColumnLayout& column = AddBox(canvas, "Column").Anchor(Anchor::TopLeft).Width(100).Add<ColumnLayout>(10);
+    column.align = Anchor::Top;
+    RectTransform& wrapper = AddBox(column.Box(), "Wrapper").Size(100, 50);
+    wrapper.GetNode().Add<CollapseWhenEmpty>();
+    RectTransform& inner = AddBox(wrapper, "Inner").Stretch();
+    RectTransform& below = AddBox(column.Box(), "Below").Size(100, 40);
+    Step();
+    const float shown = below.WorldRect().max.y;
+    inner.GetNode().SetActive(false);
+    Step();
+    EXPECT_EQ(below.WorldRect().max.y, shown + 60);
+    inner.GetNode().SetActive(true);
+    Step();
+    EXPECT_EQ(below.WorldRect().max.y, shown);
+}
+
 TEST_F(LayoutTest, NestedLayoutsSettleWithinOneFrame) {
     ColumnLayout& column = AddBox(canvas, "Column").Anchor(Anchor::TopLeft).Width(340).Add<ColumnLayout>(10);
     column.fitHeight = column.stretchAcross = true;

@@ -4,6 +4,7 @@
 #include "drive/tour/areas.h"
 #include "persistence/save_loader.h"
 #include "services/scene_names.h"
+#include "ui/economy/shop/ui_charge_reward.h"
 
 namespace duskrun {
 namespace {
@@ -48,11 +49,25 @@ void VisitPages(Tour& tour) {
     tour.Shot("settings");
 }
 
+/// After the first week, with the first purchase claimed: both columns have lost an entry.
+void VisitEventEnd(Tour& tour) {
+    Driver& driver = tour.Launch(kHomeScene);
+    EnterHome(driver, {.clearedStages = 3, .edit = [](PlayerSaveData& player) {
+                           EndSevenDayEvent(player);
+                           SaveLoader::Inst->Save_ClaimItem(UI_ChargeReward::CLAIMCHARGEREWARDCODE);
+                       }});
+    DismissPopups(driver);
+    tour.Shot("after_week");
+    driver.Tap("SideSevenDays");
+    tour.Shot("week_over", 1.5f);
+}
+
 }  // namespace
 
 void TourHome(Tour& tour) {
     VisitFirstReturn(tour);
     VisitPages(tour);
+    VisitEventEnd(tour);
 }
 
 }  // namespace duskrun

@@ -28,7 +28,7 @@ void AddDayTabs(UI_StartDashMission& event, Node& body) {
 
 }  // namespace
 
-void BuildSevenDayEvent(Node& overlay) {
+UI_StartDashMission& BuildSevenDayEvent(Node& overlay) {
     auto& event = AddBox(overlay, "SevenDayEvent").Stretch().Add<UI_StartDashMission>();
     const auto popup =
         AddPopup(event.GetNode(), "SevenDays", {.title = "event_week", .size = {1000, 1600}, .accent = Accent::Second})
@@ -53,6 +53,7 @@ void BuildSevenDayEvent(Node& overlay) {
         FurnishGoalRow(node.Add<UI_StartDashMissionContents>(), PointTrack::kPointIcon);
     };
     AddDayTabs(event, body);
+    return event;
 }
 
 Node& BuildDailyEvent(Node& menus) {
@@ -63,6 +64,10 @@ Node& BuildDailyEvent(Node& menus) {
     AddShowpiece(page, fmt::format("stages/stage_{}", kStage), 720, {0, 140});
     PopInWhenShown(AddRibbon(page, "Title", fmt::format("500_Stage/StageName/{}", kStage)).At(0, 640));
     event.timeRemainingText = AddTimeLeft(page, Anchor::Center, {0, 530});
+    AddIconButton(page, "LeaveEvent", "icons/ui/back")
+        .Anchor(Anchor::TopLeft)
+        .At(36, -24)
+        ->onClick.Bind(event, &UI_DailyEvent::OnClickBackButton);
 
     const auto panel = AddPanel(page, "Panel").At(0, -450).Size(960, 460);
     AddLabel(panel, "About", fmt::format("500_Stage/StageName/info/{}", kStage)).At(0, 134).Size(860, 120);

@@ -39,6 +39,15 @@ Task<> UI_DailyEvent::OnClickStartButton() {
     World::Current().LoadScene(kBattleScene);
 }
 
+void UI_DailyEvent::OnClickBackButton() {
+    UIOutGameManager& shell = *UIOutGameManager::Inst;
+    if (shell.temporarilyMenu != MenuType::none) {
+        shell.MainMenuChange(shell.temporarilyMenu);
+        shell.temporarilyMenu = MenuType::none;
+    }
+    GetNode().SetActive(false);
+}
+
 void HomeDailyEventButton::PushButton() {
     dailyEventView->SetActive(true);
     UIOutGameManager::Inst->TemporarilyHideAllMenu(true);

@@ -17,6 +17,8 @@ public:
     Ref<Text> palyCountRemaining, timeRemainingText;
 
     Task<> OnClickStartButton();
+    /// Brings back the menu that the page covered. The footer keeps its back button until that is pressed.
+    void OnClickBackButton();
 
 private:
     void OnEnable() override;

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/ui/button/button.h"
+#include "framework/ui/button/simple_handlers.h"
 #include "persistence/save_loader.h"
 #include "persistence/save_mission.h"
 #include "services/analytics/publisher_analytics.h"
@@ -113,7 +114,17 @@ void UI_StartDashMission::InitBottomToggle() {
     const int eventDay = Carnival().GetElapsedDay() + 1;
     Log("7日間カーニバル:{0}日目", eventDay);
     int day = 0;
-    for (const auto& tab : dayChangeToggleObj) tab->SetInteractive(eventDay >= ++day);
+    for (const auto& tab : dayChangeToggleObj) {
+        const bool isOpen = eventDay >= ++day;
+        // A locked day's tab is dimmed to half; it rests in the disabled state, so that is dimmed with it.
+        if (const auto tint = tab->GetComponent<QXButtonSimpleTint>()) {
+            auto style = std::make_shared<QXSoButtonTint>(*tint->so);
+            const float c = isOpen ? 1.0f : 0.5f;
+            style->Idle.color = style->Hover.color = style->Disable.color = Color{c, c, c, 1};
+            tint->so = std::move(style);
+        }
+        tab->SetInteractive(isOpen);
+    }
 }
 
 void UI_StartDashMission::ObtainItem(int chestId) {
