@@ -87,6 +87,8 @@ void AddGoals(const HomeMenu& home, Node& room, Node& overlay, UI_HeaderManager&
                                         "event_week_button", &UI_UnlockStartDash7DayMission);
     MakeHomeButton<StartDash7DayMissionButton>(home, week.button).notificationIcon = week.badge;
     home.manager.mUI_7DayStartDash = BuildSevenDayEvent(overlay);
+    // Opened from its side button too, it still redraws the home buttons' badges when it closes.
+    home.manager.mUI_7DayStartDash->parent = home.manager;
 }
 
 }  // namespace

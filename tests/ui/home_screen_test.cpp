@@ -50,6 +50,22 @@ TEST_F(AfterTheWeek, TheSideButtonStillOpensTheEventWhoseReachedChestPays) {
     EXPECT_TRUE(driver->IsShown("Missions"));
 }
 
+TEST_F(HomeScreenTest, TheEventOpenedFromItsSideButtonRedrawsTheHomeBadgeWhenItCloses) {
+    Start({.clearedStages = 1});
+    // The popup's opening finds today's missions done.
+    Press("SideSevenDays");
+    Press("SevenDays/Panel/Close");
+    ASSERT_TRUE(driver->IsShown("OpenSevenDays/Plate/Badge"));
+
+    Press("SideSevenDays");
+    while (driver->IsShown("Claim")) {
+        Press("Claim");
+        driver->Wait(0.7f);
+    }
+    Press("SevenDays/Panel/Close");
+    EXPECT_FALSE(driver->IsShown("OpenSevenDays/Plate/Badge"));
+}
+
 TEST_F(AfterTheWeek, TheEntriesBelowAHiddenOneCloseUp) {
     EXPECT_FALSE(driver->IsShown("OpenFirstPurchase"));
     constexpr float kColumnGap = 18;
