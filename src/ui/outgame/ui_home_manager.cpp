@@ -25,7 +25,7 @@ void HomeButtonBase::InitShow(UI_HomeManager& manager) {
 
 void UI_HomeManager::Initialize() {
     Refresh();
-    mUI_Home_CntMgr->Initialize();
+    mUI_Home_CntMgr->Initialize(this);
 }
 
 void UI_HomeManager::Refresh() {
@@ -41,7 +41,7 @@ void UI_HomeManager::StageSelectUI_Activate() {
 
 void UI_HomeManager::SelectedStageChange() {
     GetNode().SetActive(true);
-    mUI_Home_CntMgr->Initialize();
+    mUI_Home_CntMgr->Initialize(this);
 }
 
 void UI_HomeManager::OnClickCallBack_StageReward() {
@@ -69,7 +69,8 @@ void UI_HomeButtonBackGroundDark::Refresh() {
         std::ranges::any_of(buttons, [](const Ref<Node>& button) { return button->IsActiveSelf(); }));
 }
 
-void UI_Home_CenterStageInfoMgr::Initialize() {
+void UI_Home_CenterStageInfoMgr::Initialize(UI_HomeManager* home) {
+    if (!parent && home) parent = *home;
     const int stage = SaveLoader::Inst->Player().selectedStageNum;
     const SO_StageData& stages = DataBase::Inst->mSO_StageData;
     nameText->SetText(StageName(stage));
@@ -83,6 +84,8 @@ void UI_Home_CenterStageInfoMgr::Initialize() {
                               : fmt::format("Best: {}F", record->bestFloorNum));
     GetNode().SetActive(true);
 }
+
+void UI_Home_CenterStageInfoMgr::ClickCallBack_StageSelect() { parent->StageSelectUI_Activate(); }
 
 void HomeGameStartButton::Initialize() {
     requireStaminaText->SetText(std::to_string(requireStaminaVal));

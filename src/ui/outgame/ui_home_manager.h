@@ -78,8 +78,11 @@ class UI_Home_CenterStageInfoMgr : public Component {
 public:
     Ref<Text> nameText, bestText;
     Ref<Image> stageImage;
+    /// Kept from the first call that gives one.
+    Ref<UI_HomeManager> parent;
 
-    void Initialize();
+    void Initialize(UI_HomeManager* home = nullptr);
+    void ClickCallBack_StageSelect();
 };
 
 /// Pays the stamina and starts a run of the selected stage.

@@ -21,7 +21,7 @@ UI_Home_CenterStageInfoMgr& AddStagePanel(UI_HomeManager& home) {
     auto& panel = box.Add<UI_Home_CenterStageInfoMgr>();
     AddGlow(box, "Glow", kMain.WithAlpha(0.55f)).At(0, -90).Size(1150);
     const auto picture = AddPressArea(box, "StagePicture").At(0, -100).Size(720, 660);
-    picture->onClick.Bind(home, &UI_HomeManager::StageSelectUI_Activate);
+    picture->onClick.Bind(panel, &UI_Home_CenterStageInfoMgr::ClickCallBack_StageSelect);
     const auto image = AddIcon(picture, "Picture").Size(740, 650);
     Float(image, 10, 3.2f);
     panel.stageImage = image;

@@ -47,7 +47,7 @@ void UI_Setting::SetState_Language() {
     if (index == SaveLoader::Inst->Settings().index_language || !Localization::HasLanguage(LanguageAt(index))) return;
     Localization::SetLanguage(LanguageAt(index));
     SaveLoader::Inst->Save_SettingChange(SettingType::Language, index);
-    manager->mUI_Home_CntMgr->Initialize();
+    manager->mUI_Home_CntMgr->Initialize(manager.Get());
 }
 
 void UI_Setting::OnClickCallBack_Kiyaku() { WebBrowser::Open(URL_kiyaku); }
