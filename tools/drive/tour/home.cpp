@@ -60,6 +60,9 @@ void VisitEventEnd(Tour& tour) {
     tour.Shot("after_week");
     driver.Tap("SideSevenDays");
     tour.Shot("week_over", 1.5f);
+    driver.Tap("SevenDays/Panel/Close");
+    driver.Tap("OpenChapterChests");
+    tour.Shot("chests_locked");
 }
 
 }  // namespace
