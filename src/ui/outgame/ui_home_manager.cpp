@@ -87,6 +87,10 @@ void UI_Home_CenterStageInfoMgr::Initialize(UI_HomeManager* home) {
 
 void UI_Home_CenterStageInfoMgr::ClickCallBack_StageSelect() { parent->StageSelectUI_Activate(); }
 
+std::string UI_Home_CenterStageInfoMgr::bestTime() const {
+    return Localization::Translate("001_UI/DailySale/LongestSurvived");
+}
+
 void HomeGameStartButton::Initialize() {
     requireStaminaText->SetText(std::to_string(requireStaminaVal));
     requireStaminaText->color =

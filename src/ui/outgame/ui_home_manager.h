@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/outgame/home_button_base.h"
 #include "ui/outgame/ui_out_game_manager.h"
 
@@ -83,6 +85,8 @@ public:
 
     void Initialize(UI_HomeManager* home = nullptr);
     void ClickCallBack_StageSelect();
+    /// "Longest survived", in the player's language. Nothing on the panel shows it yet.
+    std::string bestTime() const;
 };
 
 /// Pays the stamina and starts a run of the selected stage.
