@@ -50,6 +50,21 @@ TEST_F(RunEnd, RunningOutOfTimeKillsAndAContinueGivesAMinute) {
     EXPECT_TRUE(driver->IsShown("Remaining"));
 }
 
+TEST_F(RunEnd, ARevivalShowsTheMissionPanelAgainAlsoWhenTheMissionIsDone) {
+    StartQuiet();
+    UntilMissionRuns();
+    Mission().ProgressMission(0, true);
+    Wait(0.1f);
+    ASSERT_FALSE(driver->IsShown("Remaining"));
+    Kill();
+    driver->TapWhenReady("ReviveAd");
+    Until([] { return !Hero().IsDead(); });
+    ASSERT_FALSE(Watcher().IsBossPhase());
+    EXPECT_TRUE(driver->IsShown("Remaining"));
+    EXPECT_TRUE(Mission().isClear);
+    EXPECT_THAT(driver->TextOf("Remaining"), HasSubstr("0"));
+}
+
 TEST_F(RunEnd, AFailurePaysHalfTheStagesRewardAndAllThatWasFoundOnce) {
     StartQuiet();
     const auto events = RecordEvents();

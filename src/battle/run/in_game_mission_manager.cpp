@@ -131,7 +131,7 @@ void InGame_MissionManager::Complete() {
 void InGame_MissionManager::Restert() {
     isStartTimer = true;
     timeUpObj->SetActive(false);
-    missionObj->SetActive(!isClear);
+    missionObj->SetActive(true);  // a completed mission too: its panel then reads 0 remaining
     leftTime = std::max(leftTime, kLeastTimeAfterRevival);
 }
 
