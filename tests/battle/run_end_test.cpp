@@ -53,7 +53,9 @@ TEST_F(RunEnd, RunningOutOfTimeKillsAndAContinueGivesAMinute) {
 TEST_F(RunEnd, ARevivalShowsTheMissionPanelAgainAlsoWhenTheMissionIsDone) {
     StartQuiet();
     UntilMissionRuns();
-    Mission().ProgressMission(0, true);
+    Wait(2);  // the panel has made room
+    Mission().ProgressMission(Mission().currentMissionData.requireCount - 1, false);
+    Mission().ProgressMission(1, false);
     Wait(0.1f);
     ASSERT_FALSE(driver->IsShown("Remaining"));
     Kill();
@@ -62,7 +64,7 @@ TEST_F(RunEnd, ARevivalShowsTheMissionPanelAgainAlsoWhenTheMissionIsDone) {
     ASSERT_FALSE(Watcher().IsBossPhase());
     EXPECT_TRUE(driver->IsShown("Remaining"));
     EXPECT_TRUE(Mission().isClear);
-    EXPECT_THAT(driver->TextOf("Remaining"), HasSubstr("0"));
+    EXPECT_EQ(driver->TextOf("Remaining"), "(0 remain)");
 }
 
 TEST_F(RunEnd, AFailurePaysHalfTheStagesRewardAndAllThatWasFoundOnce) {
