@@ -92,8 +92,11 @@ Task<> E_Attack::BulleteDeath_CreateEndAttackUnit(Ref<Node> baseTrans, int deadA
     }
     if (CTS_Dead.IsCancelled()) CTS_Dead = {};
     isIndiscriminate = true;
-    // The spot, not the node: a spent bullet may be fired again while its death unit still plays.
-    const Play play{.unit = unit, .muzzle = nullptr, .spot = baseTrans->Position(), .token = CTS_Dead.Token()};
+    const Play play{.unit = unit,
+                    .muzzle = baseTrans,
+                    .spot = baseTrans->Position(),
+                    .token = CTS_Dead.Token(),
+                    .afterDeath = true};
     co_await PlayPattern(play);
     co_await play.Pause(unit->lifeTime).OrCancelled();
 }

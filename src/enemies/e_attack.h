@@ -26,7 +26,7 @@ public:
     Task<> Attack_BulletStart();
     /// Plays one unit, whose bullets leave from `createTrans`. The unit must outlive them.
     Task<> AttackStart(const AttackUnitData& selectAttackData, Node& createTrans, CancelToken CT);
-    /// Plays the death unit with this id where `baseTrans` stands now, and lasts as long as its bullets.
+    /// Plays the death unit with this id from `baseTrans`, and lasts as long as its bullets.
     Task<> BulleteDeath_CreateEndAttackUnit(Ref<Node> baseTrans, int deadAttackId);
     void DeadCall_AttackEndCheck();
     /// An older damage formula, which leaves bosses as they are.
@@ -36,10 +36,12 @@ private:
     /// One playing of a unit.
     struct Play {
         const AttackUnitData* unit;
-        /// Bullets leave from the node, or without one from the spot.
+        /// Bullets leave from where the node stands at each shot, or, once it is gone, from the spot.
         Ref<Node> muzzle;
         Vec2 spot{0, 0};
         CancelToken token;
+        /// Left by a spent bullet or a dead enemy, rather than aimed by a living one.
+        bool afterDeath = false;
 
         Vec2 Origin() const { return muzzle ? muzzle->Position() : spot; }
         Wait Pause(int milliseconds) const { return Delay(milliseconds, token); }

@@ -144,8 +144,9 @@ Task<> E_Attack::CircleOfTraps(Play play) {
 Task<> E_Attack::WindUp(Play play) {
     const int lead = mE_controller->mE_Model->AttackAnim_SetTrig_Bullet();
     if (lead == 0) co_return;
-    // A death unit has no muzzle, and a stream has taken its aim already: a warning would point the wrong way.
-    if (play.muzzle && play.unit->AType != AttackType::bullet_line) Announce(*play.unit, lead);
+    // A death unit leaves from a spent bullet or a corpse, not from the enemy's muzzle, and a stream has taken its aim
+    // already: a warning would point the wrong way.
+    if (!play.afterDeath && play.unit->AType != AttackType::bullet_line) Announce(*play.unit, lead);
     co_await play.Pause(lead);
 }
 

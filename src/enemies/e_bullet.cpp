@@ -62,9 +62,9 @@ void E_Bullet::OnUpdate() {
 
 void E_Bullet::Expire() {
     isActive = false;
-    E_Attack* shooter = Shooter();
-    if (shooter && unitData->deadAttackId != kNoDeathUnit) {
-        shooter->BulleteDeath_CreateEndAttackUnit(GetNode(), unitData->deadAttackId);
+    // The instance that fired it plays it, also when it has since become another enemy.
+    if (mE_Attack && unitData->deadAttackId != kNoDeathUnit) {
+        mE_Attack->BulleteDeath_CreateEndAttackUnit(GetNode(), unitData->deadAttackId);
     }
     BulleteToReusable();
 }

@@ -104,7 +104,8 @@ void E_Model::SetFPS(int setFPS) {
 Ref<Node> E_Model::Get_BulletPosi() const { return mE_ModelConnect ? mE_ModelConnect->trans_bulletPosition : nullptr; }
 
 int E_Model::AttackAnim_SetTrig_Bullet() {
-    if (!mAnimator || !trans_model->IsActive()) return 0;
+    // Also while the model is hidden: a dead enemy's trap waits out the wind-up that it would have shown.
+    if (!mAnimator) return 0;
     mAnimator->SetTrigger(CreatureModel::kShotClip);
     mAnimator->Advance(0);
     return static_cast<int>(CreatureModel::kShotMoment * mAnimator->CurrentLength() * 1000);

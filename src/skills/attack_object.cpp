@@ -41,7 +41,7 @@ void AttackObject::ObjectEndToSleep() {
     living_ = false;
     BreakOff();
     col->SetEnabled(false);
-    Own(TweenScale(GetNode(), 0.0f, shrinkTime)).OnComplete([this] { Sleep(); });
+    Own(TweenScale(GetNode(), 0.0f, shrinkTime)).Unscaled(shrinksUnscaled).OnComplete([this] { Sleep(); });
 }
 
 void AttackObject::ObjectEndToSleep_Force() {

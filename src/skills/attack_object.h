@@ -43,6 +43,8 @@ public:
     bool hitsTheDead = false;
     /// Seconds for which it shrinks away, harmless, between its life and its sleep.
     float shrinkTime = 0;
+    /// Whether it shrinks on real time, and so also while the game stands still.
+    bool shrinksUnscaled = false;
     Color sparkColor = Color::Hex(0xFFE873);
 
     /// The top of its template, which is what gets placed and scaled.

@@ -29,7 +29,13 @@ private:
 
     Task<> Spiral(CancelToken life) {
         RB->Stop();
-        const auto steer = [this](float t) { RB->SetVelocity(Rotated(moveVector, kSpiralDegrees * t) * t); };
+        const float heading = AngleOf(moveVector);
+        const float speed = Length(moveVector);
+        const auto steer = [this, heading, speed](float t) {
+            const float degrees = heading + kSpiralDegrees * t;
+            GetNode().SetRotation(degrees + 90);
+            RB->SetVelocity(DirectionOf(degrees) * speed * t);
+        };
         Own(TweenValue(*this, 0.0f, 1.0f, LifeSeconds(), steer)).SetEase(Ease::Linear);
         co_await Delay(lifeTime, life);
     }

@@ -14,7 +14,10 @@ constexpr const char* kSpikeTemplate = "attacks/boulder_spike";
 /// The boulder rolls about the view for good. When it has been out of it for too long, it comes back to the hero.
 class Player_attackSkill_018 : public Ricochet {
 public:
-    Player_attackSkill_018() { turnsAlong = sidewaysFirst = false; }
+    Player_attackSkill_018() {
+        turnsAlong = sidewaysFirst = false;
+        turnsAtPause = true;
+    }
 
 private:
     static constexpr float kLongestOutside = 3;

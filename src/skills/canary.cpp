@@ -15,7 +15,10 @@ public:
     Ref<Node> ringCentre;
     Vec2 ringOffset{0, 0};
 
-    Player_attackSkill_022() { shrinkTime = 0.1f; }
+    Player_attackSkill_022() {
+        shrinkTime = 0.1f;
+        shrinksUnscaled = true;
+    }
 
 private:
     static constexpr int kTurns = 6;

@@ -1,3 +1,4 @@
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "skills/attack_roster.h"
 #include "skills/attack_template.h"
@@ -10,10 +11,7 @@ namespace {
 /// A wheel that ricochets, and also bounces straight away from each enemy it hits.
 class Player_attackSkill_013 : public Ricochet {
 public:
-    Player_attackSkill_013() {
-        shrinkTime = 0.35f;
-        turnsAlong = false;
-    }
+    Player_attackSkill_013() { shrinkTime = 0.35f; }
 
 private:
     Task<> Live(CancelToken life) override {
@@ -26,7 +24,8 @@ private:
     void OnUpdate() override { ReflectionCheck(); }
 
     void OnTarget(IDamagable& target, Collider& other) override {
-        Steer(Normalized(GetNode().Position() - other.GetNode().Position()) * Length(moveVector));
+        // Sent away from the enemy without being turned: only the edges and rocks turn it along its way.
+        RB->SetVelocity(Normalized(GetNode().Position() - other.GetNode().Position()) * Length(moveVector));
         Hit(target);
     }
 

@@ -21,7 +21,8 @@ bool Ricochet::ReflectionCheck() {
 
     for (const int axis : {0, 1}) {
         if (onScreen[axis] > 0 && onScreen[axis] < 1) continue;
-        if (refTimer[axis] <= kTurnPause) {
+        const bool waits = turnsAtPause ? refTimer[axis] < kTurnPause : refTimer[axis] <= kTurnPause;
+        if (waits) {
             if (sidewaysFirst) break;
             continue;
         }

@@ -11,6 +11,8 @@ protected:
     bool turnsAlong = true;
     /// While its sideways turn has to wait, the vertical one waits too.
     bool sidewaysFirst = true;
+    /// It may turn again once the pause has passed in full, not only after that.
+    bool turnsAtPause = false;
 
     /// Call it each frame. True while the object is outside the view.
     bool ReflectionCheck();

@@ -34,7 +34,10 @@ private:
                 stop, [this](int) { FirePlain(DirectionOf(Random::Range(throwAngle_MinMax.x, throwAngle_MinMax.y))); });
         }
         for (int i = 0; i < Row().createCount; ++i) {
-            Take().Initialize(Values(DirectionOf(RingAngle(i, Row().createCount))));
+            const float angle = RingAngle(i, Row().createCount);
+            AttackObject& cog = Take();
+            cog.root->SetRotation(angle);
+            cog.Initialize(Values(DirectionOf(angle)));
         }
         return {};
     }

@@ -190,5 +190,21 @@ TEST_F(RaritySkillTest, ACappedStackNeverGoesNegative) {
     EXPECT_EQ(Equipment().attackUpRate, 0);
 }
 
+TEST_F(RaritySkillTest, GameOverStopsOnlyTheNewestTimerOfAStackedRow) {
+    Wear({.checkType = Check::atCure,
+          .endType = End::waitTime,
+          .stackable = 1,
+          .value = 0.25f,
+          .lifeTime = 1000,
+          .maxCount = 3});
+    Health().Cure(1, true);
+    Wait(0.3f);
+    Health().Cure(1, true);
+    EXPECT_EQ(Equipment().attackUpRate, 0.5f);
+    Equipment().TaskForceCancel();  // what game over does
+    Wait(1.5f);
+    EXPECT_EQ(Equipment().attackUpRate, 0.25f) << "the older timer ran out and took its share back";
+}
+
 }  // namespace
 }  // namespace duskrun

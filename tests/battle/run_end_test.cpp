@@ -50,6 +50,23 @@ TEST_F(RunEnd, RunningOutOfTimeKillsAndAContinueGivesAMinute) {
     EXPECT_TRUE(driver->IsShown("Remaining"));
 }
 
+TEST_F(RunEnd, ARevivalShowsTheMissionPanelAgainAlsoWhenTheMissionIsDone) {
+    StartQuiet();
+    UntilMissionRuns();
+    Wait(2);  // the panel has made room
+    Mission().ProgressMission(Mission().currentMissionData.requireCount - 1, false);
+    Mission().ProgressMission(1, false);
+    Wait(0.1f);
+    ASSERT_FALSE(driver->IsShown("Remaining"));
+    Kill();
+    driver->TapWhenReady("ReviveAd");
+    Until([] { return !Hero().IsDead(); });
+    ASSERT_FALSE(Watcher().IsBossPhase());
+    EXPECT_TRUE(driver->IsShown("Remaining"));
+    EXPECT_TRUE(Mission().isClear);
+    EXPECT_EQ(driver->TextOf("Remaining"), "(0 remain)");
+}
+
 TEST_F(RunEnd, AFailurePaysHalfTheStagesRewardAndAllThatWasFoundOnce) {
     StartQuiet();
     const auto events = RecordEvents();

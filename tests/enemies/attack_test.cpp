@@ -250,10 +250,45 @@ TEST_F(EnemyBullet, ItsDeathUnitHurtsOtherEnemiesButNeverTheShooter) {
     EXPECT_EQ(boss.mE_HP->Hp, boss.mE_HP->Hp_max);
 }
 
+TEST_F(EnemyBullet, LeavesItsDeathUnitAlsoWhenItsShooterHasBecomeAnotherEnemy) {
+    E_controller& enemy = Post(kGloop, {-30, 0});
+    AttackUnitData& unit = Unit(AttackType::bullet_line);
+    unit.speed = 0;
+    unit.lifeTime = 3000;
+    unit.deadAttackId = 503;  // a pool on the spot
+    Fire(enemy, unit, {20, 0}, {0, 1});
+    Retire(enemy);
+    ASSERT_EQ(&Post(kGloop, {-30, 0}), &enemy);
+    const auto pool = [] {
+        for (const E_Bullet* left : Bullets()) {
+            if (left->unitData->index == 503) return left;
+        }
+        return static_cast<const E_Bullet*>(nullptr);
+    };
+    Until([&] { return pool() != nullptr; }, 4);
+    EXPECT_THAT(Where(*pool()), IsNear(Vec2(20, 0), 0.5));
+}
+
+TEST_F(EnemyAttack, ADeathUnitLeavesFromWhereItsNodeStandsAtEachShot) {
+    E_controller& enemy = Post(kGloop, {-30, 0});
+    Node& spot = Node::Create("Spot");
+    spot.SetPosition({-20, 10});
+    enemy.mE_Attack->BulleteDeath_CreateEndAttackUnit(spot, 202);  // eight shots, 200 ms apart
+    Until([] { return Bullets().size() == 1; });
+    spot.SetPosition({20, 10});
+    Until([] { return Bullets().size() == 2; });
+    const auto near = [](Vec2 point) {
+        return std::ranges::count_if(Bullets(),
+                                     [&](const E_Bullet* shot) { return Distance(Where(*shot), point) < 3; });
+    };
+    EXPECT_EQ(near({-20, 10}), 1);
+    EXPECT_EQ(near({20, 10}), 1);
+}
+
 TEST_F(DeathSkill, LeavesItsTrapWhereTheEnemyFell) {
     const struct {
         int enemyId;
-        size_t atOnce, afterTheFuse;
+        size_t atOnce, afterTheFuseAndWindUp;
     } cases[] = {{kGloop, 0, 0}, {kFusebug, 0, 6}, {kSnail, 1, 1}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.enemyId);
@@ -262,14 +297,30 @@ TEST_F(DeathSkill, LeavesItsTrapWhereTheEnemyFell) {
         Wait(0.2f);
         EXPECT_EQ(Bullets().size(), test.atOnce);
         EXPECT_EQ(enemy.mE_Model->trans_model->IsActive(), test.enemyId == kFusebug);
-        Wait(0.4f);
-        EXPECT_EQ(Bullets().size(), test.afterTheFuse);
+        Wait(0.8f);
+        EXPECT_EQ(Bullets().size(), test.afterTheFuseAndWindUp);
         for (const E_Bullet* bullet : Bullets()) EXPECT_THAT(Where(*bullet), IsNear(Vec2(-30, 0), 2));
         Wait(1);
     }
     Hero().GetNode().SetPosition({-30, 0});
     Wait(0.1f);
     EXPECT_EQ(HpLost(), 10) << "the snail's pool";
+}
+
+TEST_F(DeathSkill, AFallenEnemysRingWaitsOutTheWindUpOfItsHiddenModel) {
+    E_controller& enemy = Post(kFusebug, {-30, 0});
+    Hit(enemy, 1000);
+    int hiddenAt = -1;
+    int ringAt = -1;
+    for (int frame = 0; frame < 120 && ringAt < 0; ++frame) {
+        driver->Step();
+        if (hiddenAt < 0 && !enemy.mE_Model->trans_model->IsActive()) hiddenAt = frame;
+        if (!Bullets().empty()) ringAt = frame;
+    }
+    ASSERT_GE(hiddenAt, 0);
+    ASSERT_GE(ringAt, 0);
+    // The shot clip's wind-up, 0.8 of its 0.45 s, about 22 frames.
+    EXPECT_NEAR(static_cast<float>(ringAt - hiddenAt) / 60, 0.36f, 0.04f);
 }
 
 }  // namespace

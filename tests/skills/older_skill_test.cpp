@@ -99,6 +99,20 @@ TEST_F(OlderSkillTest, WorkingValuesStayThoseOfLevelOneUntilARateChanges) {
     EXPECT_EQ(bolts.damage, static_cast<int>(Attacks().BaseAttackDamage() * 1.5f * boost));
 }
 
+TEST_F(OlderSkillTest, ShieldsTakeAShareOfTheHeroesAttackAndWhipsTheirRowsDamage) {
+    const PlayerAttackBase& shields = Learn(kShields, 2);
+    const PlayerAttackBase& whips = Learn(kWhips, 2);
+    const float attack = Attacks().BaseAttackDamage();
+    ASSERT_GT(attack, 10);
+    EXPECT_EQ(shields.damage, static_cast<int>(attack * 1.25f * (1 + Attacks().powerUpRate_baseDamageUp)));
+    EXPECT_EQ(whips.damage, 200);
+
+    // Above the hero, where the ring passes and the whips, lying left and right, do not reach.
+    const TrainingDummy& dummy = TrainingDummy::At(NearHero({0, 6}));
+    Until([&] { return !dummy.hits.empty(); });
+    EXPECT_EQ(dummy.hits[0], shields.damage);
+}
+
 TEST_F(OlderSkillTest, ALevelWithoutARowKeepsThePresentOne) {
     PlayerAttackBase& bolts = Learn(kBolts, 5);
     const int damage = bolts.damage;

@@ -1,8 +1,11 @@
 #include "app/scenes.h"
+#include "battle/field/digable_rock.h"
 #include "battle/field/digable_rock_manager.h"
 #include "enemies/e_controller.h"
 #include "enemies/e_hp.h"
+#include "engine/core/time.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "support/armed_battle_test.h"
 #include "support/training_dummy.h"
@@ -130,6 +133,50 @@ TEST_F(SkillTest, TheBoulderGlancesOffARockKeepsItsWayAtALevelUpAndStaysInView) 
     }
 }
 
+TEST_F(SkillTest, TheBoulderTurnsAtAnEdgeAgainAsSoonAsAQuarterSecondHasPassed) {
+    AttackObject& ball = NextObject(StartWithSkill(Boulder));
+    const Rect view = Camera::Main()->ViewRect();
+    // Held just past the right edge and flying out, it turns whenever its pause allows: 15 frames make 0.25 s.
+    std::vector<int> turns;
+    for (int frame = 0; frame < 50; ++frame) {
+        ball.root->SetPosition({view.max.x + 1, view.Center().y});
+        ball.RB->SetVelocity({10, 0});
+        driver->Step();
+        if (ball.RB->Velocity().x < 0) turns.push_back(frame);
+    }
+    ASSERT_GE(turns.size(), 3u);
+    for (size_t i = 1; i < turns.size(); ++i) EXPECT_EQ(turns[i] - turns[i - 1], 15);
+}
+
+TEST_F(SkillTest, SpiralsCogsAndWheelsPointTheWayTheyFly) {
+    const auto pointsAlong = [](const AttackObject& object, float pictureTurn) {
+        const Vec2 way = Normalized(object.RB->Velocity());
+        return Distance(DirectionOf(object.root->Rotation() - pictureTurn), way) < 0.02f;
+    };
+    PlayerAttackBase& boomerang = StartWithSkill(Boomerang);
+    Evolve(Boomerang);
+    boomerang.pool.ForceAllToSleep();
+    const AttackObject& spiral = NextObject(boomerang);
+    for (int i = 0; i < 4; ++i) {
+        Wait(0.3f);
+        EXPECT_TRUE(pointsAlong(spiral, 90)) << "a spiral, after " << i;
+    }
+
+    PlayerAttackBase& spanner = StartWithSkill(Spanner);
+    Evolve(Spanner);
+    spanner.pool.ForceAllToSleep();
+    NextObject(spanner);
+    driver->Step();
+    for (int i = 0; i < spanner.pool.Count(); ++i) {
+        if (spanner.pool.At(i).IsLiving()) EXPECT_TRUE(pointsAlong(spanner.pool.At(i), 0)) << "cog " << i;
+    }
+
+    const AttackObject& wheel = NextObject(StartWithSkill(CartWheel));
+    const Vec2 launch = wheel.RB->Velocity();
+    Until([&] { return Distance(wheel.RB->Velocity(), launch) > 1; }, 3.5f);
+    EXPECT_TRUE(pointsAlong(wheel, -90)) << "a wheel turned back at the edge";
+}
+
 TEST_F(SkillTest, ABoomerangComesBackAndASpannerFallsAsFastAsItRose) {
     AttackObject& boomerang = NextObject(StartWithSkill(Boomerang));
     Until([&] { return !boomerang.IsLiving(); });
@@ -205,6 +252,16 @@ TEST_F(SkillTest, TheDrakesMergeOnlyWhenBothAreGrownAndAStopMeanwhileHolds) {
     Disarm();
     Wait(4);
     EXPECT_EQ(ember.pool.Count() + ash.pool.Count(), 0);
+}
+
+TEST_F(SkillTest, ACanaryThatMeetsARockVanishesAlsoWhileTimeStandsStill) {
+    AttackObject& bird = NextObject(StartWithSkill(Canary));
+    const DigableRock& rock = DigableRockManager::Inst->AddRock(RockLayout::WallType::normal, {0, -40});
+    Time::SetScale(0);
+    static_cast<Component&>(bird).OnTriggerEnter(*rock.GetComponent<Collider>());
+    Wait(0.2f);
+    EXPECT_TRUE(bird.isReusable);
+    Time::SetScale(1);
 }
 
 TEST_F(SkillTest, ACanaryTurnsSixTimesAndTheCarouselClosesOnTheHero) {

@@ -1,3 +1,4 @@
+#include "battle/field/digable_rock.h"
 #include "battle/field/digable_rock_manager.h"
 #include "battle/hero/player_hp.h"
 #include "support/armed_battle_test.h"
@@ -72,6 +73,23 @@ TEST_F(WeaponTest, ThePickFliesAtTheNearestEnemyAndARockStopsIt) {
     EXPECT_TRUE(Living().empty());
 }
 
+TEST_F(WeaponTest, ASlashOrASwingThatTouchesARockSparesWhatItMeetsLaterInTheSameStep) {
+    for (const WeaponKind kind : {Sickle, Hammer}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        StartWith(kind);
+        // Both far from the hero, so that only the contacts below reach them.
+        const DigableRock& rock = DigableRockManager::Inst->AddRock(RockLayout::WallType::normal, {0, -40});
+        const TrainingDummy& dummy = TrainingDummy::At({0, 40});
+        Until([&] { return !Living().empty(); });
+        AttackObject& blade = *Living()[0];
+        Component& contacts = blade;
+        contacts.OnTriggerEnter(*rock.GetComponent<Collider>());
+        contacts.OnTriggerEnter(*dummy.GetComponent<Collider>());
+        EXPECT_TRUE(dummy.hits.empty());
+        EXPECT_FALSE(blade.IsLiving());
+    }
+}
+
 TEST_F(WeaponTest, TheRivetGunEmptiesItsMagazineAndReloadsUnlessKillsRefillIt) {
     StartWith(RivetGun);
     Until([&] { return Weapon().counter_skill1 == 0; });
@@ -117,10 +135,9 @@ TEST_F(WeaponTest, TheSicklesPerksAddASlashBehindAndWavesThatReachFurther) {
     EXPECT_EQ(far.hits.size(), 1u);
 }
 
-TEST_F(WeaponTest, AnEvolvedSlashHealsOnceHoweverManyItCutsAndAlsoBesideARock) {
+TEST_F(WeaponTest, AnEvolvedSlashHealsOnceHoweverManyItCuts) {
     StartWith(Sickle);
     EvolveWeapon();
-    DigableRockManager::Inst->AddRock(RockLayout::WallType::normal, {10, 4});
     TrainingDummy::At({6, 0});
     TrainingDummy& second = TrainingDummy::At({9, 0});
     Player_HP& health = *Hero().mPlayer_HP;

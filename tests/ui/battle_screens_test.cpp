@@ -118,6 +118,17 @@ TEST_F(BattleScreensTest, TheReviveTakesACoinBeforeGemsAndRunsOutWithoutEither) 
     EXPECT_THAT(driver->TextOf("Reached"), testing::HasSubstr("1F - 0/"));
 }
 
+TEST_F(BattleScreensTest, TheReviveCountdownKeepsToTheWallClockOnASlowPhone) {
+    StartQuiet();
+    Hurt(1000);
+    driver->Until("Revival");
+    Wait(0.5f);
+    driver->GetClock().frameSeconds = 0.5f;  // two frames a second, each far longer than play may take in one step
+    Wait(4.5f);
+    driver->GetClock().frameSeconds = 1.0f / 60;
+    Until([] { return Watcher().currentGameState == GameWatcher::GameState::GameOver; }, 0.5f);
+}
+
 TEST_F(BattleScreensTest, FoundEquipmentShowsItsOwnSlot) {
     StartQuiet();
     Watcher().list_GetEquipData = {std::make_shared<S_EquipItemData>(S_EquipItemData{.itemId = 301, .level = 1})};

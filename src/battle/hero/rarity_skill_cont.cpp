@@ -51,6 +51,8 @@ Task<> RaritySkillCont::Run(Ref<Node> eneTrans) {
     co_await Delay(kRefreshDelayMs);
     RefreshAttacks();
     if (raritySkillData.endType != EndType::waitTime) co_return;
+    // Each timer of a stacked row has a source of its own, and the newest takes its place: game over stops that one.
+    CTS = {};
     co_await Delay(raritySkillData.lifeTime, CTS.Token());
     End();
 }
@@ -175,8 +177,10 @@ void RaritySkillCont::BarrierSet() const {
 }
 
 Task<> RaritySkillCont::Regene() {
+    CTS = {};
+    const CancelToken stop = CTS.Token();
     while (true) {
-        co_await Delay(raritySkillData.lifeTime, CTS.Token());
+        co_await Delay(raritySkillData.lifeTime, stop);
         CureHp();
     }
 }

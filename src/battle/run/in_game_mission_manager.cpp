@@ -131,7 +131,9 @@ void InGame_MissionManager::Complete() {
 void InGame_MissionManager::Restert() {
     isStartTimer = true;
     timeUpObj->SetActive(false);
-    missionObj->SetActive(!isClear);
+    // A completed mission's panel too. The last kill left its count as it was, so it reads 0 only from here on.
+    ShowTexts();
+    missionObj->SetActive(true);
     leftTime = std::max(leftTime, kLeastTimeAfterRevival);
 }
 

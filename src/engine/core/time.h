@@ -15,6 +15,8 @@ public:
     /// The frame's scaled time; during a physics step, the step's length.
     static float Delta() { return state_.inFixedStep ? kFixedDelta : state_.delta; }
     static float UnscaledDelta() { return state_.unscaledDelta; }
+    /// The frame's real length, however long: for what must keep pace with the wall clock, such as a countdown.
+    static float RealDelta() { return state_.realDelta; }
     static double Elapsed() { return state_.elapsed; }
     static double UnscaledElapsed() { return state_.unscaledElapsed; }
     static std::int64_t Frame() { return state_.frame; }
@@ -30,7 +32,7 @@ private:
     friend class World;
 
     struct State {
-        float scale, delta, unscaledDelta;
+        float scale, delta, unscaledDelta, realDelta;
         double elapsed, unscaledElapsed, unstepped;
         std::int64_t frame;
         bool inFixedStep;

@@ -73,7 +73,8 @@ void World::Step() {
 void World::AdvanceTime() {
     auto& time = Time::state_;
     ++time.frame;
-    time.unscaledDelta = std::min(clock_.BeginFrame(), Time::kMaxDelta);
+    time.realDelta = clock_.BeginFrame();
+    time.unscaledDelta = std::min(time.realDelta, Time::kMaxDelta);
     time.delta = time.unscaledDelta * time.scale;
     time.unscaledElapsed += time.unscaledDelta;
     time.elapsed += time.delta;

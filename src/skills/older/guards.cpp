@@ -14,7 +14,8 @@ class GuardPiece : public OlderObject<> {
 /// Keeps a fixed set of pieces on a pivot that rides on the hero, and switches that on and off in turn.
 class Guard : public OlderAttack {
 public:
-    explicit Guard(int index) : OlderAttack(index, {.rereadsEveryLevel = true}) {}
+    Guard(int index, bool usesHeroAttack)
+        : OlderAttack(index, {.usesHeroAttack = usesHeroAttack, .rereadsEveryLevel = true}) {}
 
 protected:
     /// Puts one of `count` pieces in its place on the pivot.
@@ -40,12 +41,13 @@ private:
     }
 };
 
-/// A ring of shields that turns about the hero, at the row's `moveSpeed` in degrees a second.
+/// A ring of shields that turns about the hero, at the row's `moveSpeed` in degrees a second. Its row gives a share of
+/// the hero's attack, not the damage itself.
 class Player_AttackCont_1 : public Guard {
 public:
     float ShieldRadius = 6;
 
-    Player_AttackCont_1() : Guard(1) {}
+    Player_AttackCont_1() : Guard(1, true) {}
 
 private:
     void Arrange(Node& piece, int i, int count) const override {
@@ -69,7 +71,7 @@ private:
 /// Whips all round the hero, the first on the side that he faces.
 class Player_AttackCont_4 : public Guard {
 public:
-    Player_AttackCont_4() : Guard(4) {}
+    Player_AttackCont_4() : Guard(4, false) {}
 
 private:
     void Arrange(Node& piece, int i, int count) const override {

@@ -34,9 +34,8 @@ void Player_attackSkill_000::Hide() {
 
 void Player_attackSkill_000::OnRock(Collider&) {
     HitSparks::At(col->Bounds().Center(), kStoneSparks);
-    if (!anim_skill) return ObjectEndToSleep();
-    // A slash or a swing meets a rock and enemies in the same step. They are hit whichever is reported first.
-    SleepAfter(0);
+    // At once, also for a slash or a swing: what it meets later in the same step is spared.
+    ObjectEndToSleep();
 }
 
 void Player_attackSkill_000::OnTarget(IDamagable& target, Collider&) {

@@ -55,7 +55,8 @@ void UI_Revival::ShowTime() {
 
 void UI_Revival::OnUpdate() {
     if (!isTimerStart || isTimerStop || restTimer_m <= 0) return;
-    restTimer_s -= Time::UnscaledDelta();
+    // The wall clock's time: a slow phone's long frames must not stretch the offer.
+    restTimer_s -= Time::RealDelta();
     if (restTimer_s <= 0) {
         Tick();
         if (--restTimer_m > 0) restTimer_s = 1;
