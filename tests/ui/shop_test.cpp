@@ -116,6 +116,15 @@ TEST_F(ShopTest, InJapaneseFreePricesPackNamesAndItemNamesStandAsWritten) {
     Localization::Reset();
 }
 
+TEST_F(ShopTest, WithEveryPackBoughtOnlyTheArrowsHide) {
+    for (const auto& pack : DataBase::Inst->so_ShopChapterPack_ItemList.chapterPackItemDatas)
+        Player().shopBuyChapterPack.push_back(pack.productCode);
+    OpenShop();
+    EXPECT_TRUE(driver->IsShown("ChapterPacks/Heading"));
+    EXPECT_FALSE(driver->IsShown("PackPage"));
+    EXPECT_FALSE(driver->IsShown("PreviousPack") || driver->IsShown("NextPack"));
+}
+
 TEST_F(ShopTest, TheConfirmationChargesOnceAndOnlyWithTheMeans) {
     auto& catalogue = DataBase::Inst->so_Shop_ItemList.shopItems;
     for (RandomShop_ItemData& row : catalogue) {

@@ -41,7 +41,6 @@ void Shop_UI_ChapterPack::FirstInit() {
         page->InitTryShow(pack);
         shop_UI_ChapterPackItems.push_back(page);
     }
-    GetNode().SetActive(HasPage(0));
     nowPage = 0;
     RefreshPos();
 }
