@@ -123,6 +123,7 @@ TEST_F(ShopTest, WithEveryPackBoughtOnlyTheArrowsHide) {
     EXPECT_TRUE(driver->IsShown("ChapterPacks/Heading"));
     EXPECT_FALSE(driver->IsShown("PackPage"));
     EXPECT_FALSE(driver->IsShown("PreviousPack") || driver->IsShown("NextPack"));
+    EXPECT_TRUE(driver->IsShown("ChapterPacks/Window/NoPack"));
 }
 
 TEST_F(ShopTest, TheConfirmationChargesOnceAndOnlyWithTheMeans) {

@@ -41,6 +41,7 @@ void Shop_UI_ChapterPack::FirstInit() {
         page->InitTryShow(pack);
         shop_UI_ChapterPackItems.push_back(page);
     }
+    if (noPackNote) noPackNote->SetActive(!HasPage(0));
     nowPage = 0;
     RefreshPos();
 }
