@@ -99,7 +99,7 @@ void AddFadeOnEnter(QXActionPlayer& player, const std::vector<Ref<CanvasGroup>>&
 
 /// A row of stars that rises into place whenever the page is shown, and then lights one star after another.
 void AddStarRow(Node& page) {
-    Node& row = AddBox(page, "Stars").Anchor(Anchor::Bottom).At(0, 70).Size(kStars * kStarPitch, 100);
+    Node& row = AddBox(page, "Stars").Anchor(Anchor::Bottom).At(0, 24).Size(kStars * kStarPitch, 100);
     auto& rise = row.Add<QXMove>();
     rise.StartValue = {
         .PositionMode = QXMoves::PositionMode::直接入力, .SaveValueOnEnable = true, .ManualValue = {0, -90}};
