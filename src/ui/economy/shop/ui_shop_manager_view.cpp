@@ -112,7 +112,7 @@ void AddChapterPacks(UI_ShopManager& menu, Node& list) {
     packs.pfShop_UI_ChapterPackItem = BuildPackPage;
     const auto note = AddPanel(window, "NoPack", PanelKind::Sunken).Size(kShelfWidth, 560).Hidden();
     AddIcon(note, "Icon", "icons/ui/check", 150).At(0, 70);
-    AddLabel(note, "Text", "shop_packs_done", kHeading).At(0, -80).Width(880);
+    AddLabel(note, "Text", "shop_packs_done", kHeading).At(0, -90).Size(900, 170);
     packs.noPackNote = note.GetNode();
 
     const auto previous =
