@@ -26,6 +26,15 @@ struct EquipItemData {
     std::string GetLocDescription() const;
     /// What the piece gains at this rarity.
     std::string GetLocRarityDescription(Rarity rarity) const;
+
+    std::string name() const { return GetLocName(); }
+    std::string description() const { return GetLocDescription(); }
+    std::string normalRarityText() const { return GetLocRarityDescription(Rarity::normal); }
+    std::string goodRarityText() const { return GetLocRarityDescription(Rarity::good); }
+    std::string betterRarityText() const { return GetLocRarityDescription(Rarity::better); }
+    std::string excellentRarityText() const { return GetLocRarityDescription(Rarity::excellent); }
+    std::string epicRarityText() const { return GetLocRarityDescription(Rarity::epic); }
+    std::string legendRarityText() const { return GetLocRarityDescription(Rarity::legend); }
 };
 
 struct SO_EquipItemData {

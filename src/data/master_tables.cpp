@@ -1,7 +1,5 @@
 #include "data/master_tables.h"
 
-#include "engine/ui/localization.h"
-
 namespace duskrun {
 
 Sprite MasterTables::GetItemSprite(int id) const {
@@ -20,8 +18,6 @@ std::string MasterTables::GetItemName(int id) const {
     if (const auto* equipment = mSO_EquipItemData.EquipItemDatas.First(&EquipItemData::id, id)) {
         return equipment->GetLocName();
     }
-    const std::string& localName = Localization::Translate(fmt::format("item_name_{}", id));
-    if (!localName.empty()) return localName;
     const ItemData* item = mSO_ItemData.ItemDatas.First(&ItemData::id, id);
     return item ? item->itemName : "";
 }
@@ -36,12 +32,6 @@ std::string MasterTables::GetRarityText(Rarity rarity) {
         case Rarity::legend: return "Legend";
         default: return "";
     }
-}
-
-std::string MasterTables::GetRarityLocText(Rarity rarity) {
-    const std::string& localName =
-        Localization::Translate(fmt::format("210_EquipReality/EquipReality/{}", static_cast<int>(rarity)));
-    return localName.empty() ? GetRarityText(rarity) : localName;
 }
 
 }  // namespace duskrun

@@ -66,12 +66,10 @@ struct MasterTables : ItemIds, MissionKeys {
     Sprite GetItemSprite(int id) const;
     /// Normal for anything that is not in the item table, equipment included.
     Rarity GetItemRarity(int id) const;
-    /// In the player's language where a term names it, else as its row has it; empty for an unknown id.
+    /// Equipment is named in the player's language, an item as its row has it; empty for an unknown id.
     std::string GetItemName(int id) const;
-    /// "Normal" to "Legend"; empty for anything else.
+    /// "Normal" to "Legend", in every language; empty for anything else.
     static std::string GetRarityText(Rarity rarity);
-    /// The rarity's name in the current language, for the player to read.
-    static std::string GetRarityLocText(Rarity rarity);
 };
 
 }  // namespace duskrun

@@ -80,6 +80,6 @@ std::vector<ItemElementData> ItemElementData::GetRandomBluePrints() const {
 
 std::string ItemElementData::GetItemName() const { return DataBase::Inst->GetItemName(itemId); }
 
-std::string ItemElementData::GetItemRarityName() const { return DataBase::GetRarityLocText(rarity); }
+std::string ItemElementData::GetItemRarityName() const { return DataBase::GetRarityText(rarity); }
 
 }  // namespace duskrun

@@ -6,6 +6,7 @@
 #include "engine/core/files.h"
 #include "engine/core/paths.h"
 #include "engine/ui/localization.h"
+#include "persistence/item_element_data.h"
 #include "persistence/records/inventory_records.h"
 #include "support/engine_test.h"
 
@@ -61,6 +62,41 @@ TEST_F(Registry, TextsAndStatsComeFromTheShippedContent) {
     }
     EXPECT_EQ(data.mSO_UI_RarityColor.Get_ButtonColor(Rarity::good), Color::Hex(0x5FD068));
     EXPECT_EQ(data.mSO_UI_RarityColor.Get_ButtonColor(Rarity::none), data.mSO_UI_RarityColor.color_normal);
+}
+
+TEST_F(Registry, ItemAndRarityNamesStayAsTheTablesHaveThemInJapanese) {
+    const DataBase& data = Node::Create("DataBase").Add<DataBase>();
+    Localization::SetLanguage(Localization::kJapanese);
+    for (const ItemData& item : data.mSO_ItemData.ItemDatas) EXPECT_EQ(data.GetItemName(item.id), item.itemName);
+    const EquipItemData& kind = data.mSO_EquipItemData.EquipItemDatas[0];
+    EXPECT_EQ(data.GetItemName(kind.id),
+              Localization::Translate(fmt::format("200_EquipName/EquipName/{:04}", kind.id)));
+    EXPECT_NE(data.GetItemName(kind.id),
+              Localization::Translate(fmt::format("200_EquipName/EquipName/{:04}", kind.id), Localization::kEnglish));
+    EXPECT_EQ(data.GetItemName(1299), "");
+
+    const std::pair<int, const char*> rarities[] = {{0, "Normal"},    {1, "Good"}, {2, "Better"},
+                                                    {3, "Excellent"}, {4, "Epic"}, {5, "Legend"},
+                                                    {6, ""},          {-1, ""},    {999, ""}};
+    for (const auto& [rarity, text] : rarities) {
+        ItemElementData reward;
+        reward.rarity = static_cast<Rarity>(rarity);
+        EXPECT_EQ(reward.GetItemRarityName(), text) << rarity;
+    }
+
+    // The kind's own texts, by the rarity that each names.
+    EXPECT_EQ(kind.name(), kind.GetLocName());
+    EXPECT_EQ(kind.description(), kind.GetLocDescription());
+    const std::pair<std::string, Rarity> bonuses[] = {
+        {kind.normalRarityText(), Rarity::normal}, {kind.goodRarityText(), Rarity::good},
+        {kind.betterRarityText(), Rarity::better}, {kind.excellentRarityText(), Rarity::excellent},
+        {kind.epicRarityText(), Rarity::epic},     {kind.legendRarityText(), Rarity::legend}};
+    for (const auto& [text, rarity] : bonuses) {
+        EXPECT_EQ(text, Localization::Translate(fmt::format("230_EquipRealitySkill/EquipRealitySkill/{:04}/{}", kind.id,
+                                                            static_cast<int>(rarity))));
+    }
+    EXPECT_NE(kind.legendRarityText(), kind.epicRarityText());
+    Localization::Reset();
 }
 
 TEST_F(Registry, ABrokenFileStopsTheStartAndIsNamed) {

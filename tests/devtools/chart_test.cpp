@@ -31,19 +31,29 @@ TEST_F(ChartTest, ASampleDriftsAcrossTheBoxAndGoesOnceItIsTooOld) {
     EXPECT_TRUE(chart.List.empty());
 }
 
-TEST_F(ChartTest, TheLastCallbackIsLoggedAndStoppedTimePilesNothingUp) {
-    chart.GetNode().Add<QXGUIChart_Watch>().onUpdate = {[] { return std::vector{9.0f, 9.0f, 9.0f}; },
-                                                        [] { return std::vector{1.0f, 2.5f}; }};
+TEST_F(ChartTest, TheLastCallbackIsLoggedARemovedOneIsNotAskedAndStoppedTimeKeepsEverySample) {
+    auto& watch = chart.GetNode().Add<QXGUIChart_Watch>();
+    int asked = 0;
+    watch.onUpdate.Add([] { return std::vector{9.0f, 9.0f, 9.0f}; });
+    const ListenerId counted = watch.onUpdate.Add([&asked] {
+        ++asked;
+        return std::vector{7.0f, 7.0f, 7.0f};
+    });
+    watch.onUpdate.Add([] { return std::vector{1.0f, 2.5f}; });
     chart.DebugLog = true;
     std::string logged;
     const LogListener listener([&](LogLevel, std::string_view line) { logged = line; });
     Step();
     EXPECT_EQ(logged, "<color=#FF0000>◆</color> 1.00\u3000 <color=#00FF00>◆</color> 2.50");
+    EXPECT_EQ(asked, 1);
 
+    watch.onUpdate.Remove(counted);
     chart.DebugLog = false;
     Time::SetScale(0);
     Step(100);
-    EXPECT_EQ(chart.List.size(), 2);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(chart.List.size(), 101);
+    EXPECT_THAT(chart.List.back().values, testing::ElementsAre(1.0f, 2.5f));
 }
 
 TEST_F(ChartTest, ATransformIsWatchedInEveryMode) {

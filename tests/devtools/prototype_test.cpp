@@ -143,6 +143,34 @@ TEST_F(PrototypeTest, AStrikeThatMissesDoesNotStayArmed) {
     EXPECT_FALSE(guard.MeleeCollider->IsEnabled());
 }
 
+TEST_F(PrototypeTest, TheGuardsHealthStaysInItsRangeAndItsBarFollows) {
+    enemyHealthStat& health = guard.enemyHealthStat;
+    health.SetMaxVal(200);
+    EXPECT_EQ(health.MaxValue(), 200);
+    const struct {
+        float set, current, fill;
+    } cases[] = {{250, 200, 1}, {-5, 0, 0}, {50, 50, 0.25f}};
+    for (const auto& [set, current, fill] : cases) {
+        health.SetCurrentVal(set);
+        EXPECT_EQ(health.CurrentVal(), current) << set;
+        EXPECT_FLOAT_EQ(health.fillAmount, fill) << set;
+    }
+    health.HandleBar();
+    EXPECT_FLOAT_EQ(health.content->fillAmount, 0.25f);
+
+    // The bar alone may show another value.
+    health.SetValue(150);
+    EXPECT_FLOAT_EQ(health.fillAmount, 0.75f);
+    EXPECT_EQ(health.CurrentVal(), 50);
+
+    health.currentVal = 300;
+    health.Initialize();
+    EXPECT_EQ(health.CurrentVal(), 200);
+    EXPECT_FLOAT_EQ(health.fillAmount, 1);
+    EXPECT_FLOAT_EQ(enemyHealthStat::map(5, 0, 10, 100, 200), 150);
+    EXPECT_FLOAT_EQ(enemyHealthStat::map(0, -1, 1, 1, 0), 0.5f);
+}
+
 TEST(Demos, EachOpensAndTakesEveryKeyWithoutAFault) {
     for (const char* scene : kDemoScenes) {
         Driver driver({.settings = {.scene = scene}});

@@ -5,6 +5,7 @@
 #include "devtools/sample/small_samples.h"
 #include "drive/driver.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_group.h"
 #include "ui/theme/theme.h"
 
 namespace duskrun {
@@ -81,6 +82,34 @@ TEST_F(SampleScene, TheLastChestPickedIsTheOpenOneAndShowsItsPrize) {
     EXPECT_EQ(picture("PlainChest/Icon"), Sprite("icons/item/chest_normal"));
     EXPECT_EQ(picture("RareChest/Icon"), Sprite("icons/item/chest_rare_open"));
     EXPECT_EQ(picture("Prize"), Sprite("icons/item/gems_3"));
+}
+
+TEST_F(SampleScene, EachTimeTheActionPageShowsItsStarsRiseAndLightInTurnWhileTheArrowNudges) {
+    const auto alpha = [&](int star) {
+        return driver.Find(fmt::format("Stars/Star{}", star)).GetComponent<CanvasGroup>()->alpha;
+    };
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        driver.Tap("ActionTab");
+        const Node& row = driver.Find("Stars");
+        const float rising = row.Position().y;
+        driver.Wait(0.3f);
+        EXPECT_GT(alpha(1), alpha(3));
+        EXPECT_LT(alpha(3), 0.5f);
+        driver.Wait(1);
+        EXPECT_GT(row.Position().y, rising + 40);
+        for (int star = 1; star <= 3; ++star) EXPECT_FLOAT_EQ(alpha(star), 1) << star;
+
+        const Node& arrow = driver.Find("Nudge");
+        float lowest = arrow.Position().y, highest = lowest;
+        for (int frame = 0; frame < 40; ++frame) {
+            driver.Step();
+            lowest = std::min(lowest, arrow.Position().y);
+            highest = std::max(highest, arrow.Position().y);
+        }
+        EXPECT_GT(highest - lowest, 10);
+        driver.Tap("WidgetTab");
+    }
 }
 
 TEST_F(SampleScene, TheToolsChartScrollMakeCoinsAndRepeatTheirDice) {

@@ -3,14 +3,17 @@
 #include "battle/hero/player_power_manager.h"
 #include "data/data_base.h"
 #include "engine/ui/image.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/text.h"
 #include "persistence/save_loader.h"
+#include "services/device_info.h"
 #include "skills/player_attack_manager.h"
 #include "support/battle_test.h"
 #include "ui/battle/ui_boss_hp.h"
 #include "ui/battle/ui_damage_controller.h"
 #include "ui/battle/ui_level_up.h"
 #include "ui/battle/ui_manager.h"
+#include "ui/battle/ui_pause.h"
 #include "ui/battle/ui_result.h"
 #include "ui/battle/ui_treasure_open_mod.h"
 #include "ui/battle/ui_tresure_guide_manager.h"
@@ -87,6 +90,15 @@ TEST_F(BattleScreensTest, TimeStaysStoppedUntilTheLastScreenHasClosed) {
     Wait(0.5f);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(driver->IsShown("LevelUp"));
+}
+
+TEST_F(BattleScreensTest, ThePauseShowsTheVersionInEnglishInEveryLanguage) {
+    StartQuiet();
+    Localization::SetLanguage(Localization::kJapanese);
+    driver->Tap("Header/Pause");
+    driver->Until("Continue");
+    EXPECT_EQ(Hub().mUI_Pause->tmp_version->GetText(), std::string("Version:") + DeviceInfo::kAppVersion);
+    Localization::Reset();
 }
 
 TEST_F(BattleScreensTest, TwoChestsInOneFrameOpenOneAfterTheOther) {

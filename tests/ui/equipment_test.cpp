@@ -1,6 +1,8 @@
+#include "engine/ui/localization.h"
 #include "engine/ui/text.h"
 #include "equipment_fixture.h"
 #include "ui/economy/equipment/ui_equip_item_detail.h"
+#include "ui/widgets/ui_grade_skill.h"
 
 namespace duskrun {
 namespace {
@@ -27,6 +29,26 @@ TEST_F(EquipmentTest, TheSortButtonCyclesThroughTheThreeOrders) {
         EXPECT_EQ(shown, expected);
         driver->Tap("Sort");
     }
+}
+
+TEST_F(EquipmentTest, InJapaneseTheDetailKeepsTheRarityAndTheSortItsEnglishNames) {
+    Start();
+    Localization::SetLanguage(Localization::kJapanese);
+    const OwnedPiece amber = Own(kAmber, Rarity::epic, 3);
+    Show(MenuType::equip);
+    EXPECT_EQ(Menu().tmp_sortButtonTitle->GetText(), "rarity");
+    OpenDetail(amber);
+    const UI_EquipItemDetail& detail = *FindObjectOfType<UI_EquipItemDetail>(true);
+    const EquipItemData& kind = *DataBase::Inst->mSO_EquipItemData.Get_EquipItemData(kAmber);
+    EXPECT_EQ(detail.tmp_itemRarity->GetText(), "Epic");
+    EXPECT_EQ(detail.tmp_itemName->GetText(), kind.name());
+    ASSERT_FALSE(detail.listGradeSkillDisp.empty());
+    for (const auto& line : detail.listGradeSkillDisp) {
+        EXPECT_EQ(line->bonusEffectText->GetText(), line->GetRarityBonusText(line->rarity));
+        EXPECT_EQ(line->GetRarityBonusText(Rarity::legend), kind.legendRarityText());
+        EXPECT_EQ(line->bonusEffectText->color == Color::White(), line->rarity <= Rarity::epic);
+    }
+    Localization::Reset();
 }
 
 TEST_F(EquipmentTest, EquippingReplacesThePieceOfThatPartAndItsModel) {

@@ -1,4 +1,5 @@
 #include "data/data_base.h"
+#include "engine/ui/localization.h"
 #include "support/home_test.h"
 #include "ui/economy/shop/purchase_manager.h"
 #include "ui/economy/shop/shop_gacha_open.h"
@@ -6,6 +7,7 @@
 #include "ui/economy/shop/ui_daily_sale.h"
 #include "ui/economy/shop/ui_notifications.h"
 #include "ui/economy/shop/ui_purchase_stamina.h"
+#include "ui/outgame/ui_out_game_manager.h"
 #include "ui/outgame/unlock_manager.h"
 #include "ui/widgets/ui_item_element.h"
 
@@ -98,6 +100,30 @@ TEST_F(ShopTest, TheFreeShelvesRunOutAndComeBackWhenTheDayTurnsInPlay) {
     OpenShop();
     EXPECT_EQ(driver->TextOf("Coins1/Plate/Price/Label"), "Free");
     EXPECT_EQ(Player().randomShopItem.GetBuyCount(1), 0);
+}
+
+TEST_F(ShopTest, InJapaneseFreePricesPackNamesAndItemNamesStandAsWritten) {
+    Localization::SetLanguage(Localization::kJapanese);
+    Press("OpenSale");
+    EXPECT_EQ(driver->TextOf("Sale1/Top/Face/Caption/Label"), "<sprite=3>Free");
+    UIOutGameManager::Inst->MainMenuChange(MenuType::shop);
+    driver->Wait(0.3f);
+    EXPECT_EQ(driver->TextOf("Coins1/Plate/Price/Label"), "Free");
+    EXPECT_EQ(driver->TextOf("Slot1/Plate/Price/Label"), "Free");
+    const RandomShopPurchaseItem& slot = *Player().randomShopItem.shopItem.at(1);
+    EXPECT_EQ(driver->TextOf("Slot2/Title"), DataBase::Inst->GetItemName(slot.itemId));
+    EXPECT_EQ(driver->TextOf("PackPage/Card/Name"), "Chapter 1 Pack");
+    Localization::Reset();
+}
+
+TEST_F(ShopTest, WithEveryPackBoughtOnlyTheArrowsHide) {
+    for (const auto& pack : DataBase::Inst->so_ShopChapterPack_ItemList.chapterPackItemDatas)
+        Player().shopBuyChapterPack.push_back(pack.productCode);
+    OpenShop();
+    EXPECT_TRUE(driver->IsShown("ChapterPacks/Heading"));
+    EXPECT_FALSE(driver->IsShown("PackPage"));
+    EXPECT_FALSE(driver->IsShown("PreviousPack") || driver->IsShown("NextPack"));
+    EXPECT_TRUE(driver->IsShown("ChapterPacks/Window/NoPack"));
 }
 
 TEST_F(ShopTest, TheConfirmationChargesOnceAndOnlyWithTheMeans) {

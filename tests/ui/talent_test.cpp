@@ -44,6 +44,23 @@ TEST_F(TalentTest, StepsAreBoughtInOrderWithinRankAndMeans) {
     EXPECT_EQ(StateOf(4), TalentState::UnenableGet);
 }
 
+TEST_F(TalentTest, LearnBuysTheStepFromTheFirstFrameTheBubbleShows) {
+    Start();
+    Player().rank = 1;
+    for (const int frames : {0, 1, 2, 4, 8}) {
+        SCOPED_TRACE(fmt::format("{} frames after the bubble appears", frames));
+        Player().talentLevel = 0;
+        Hold(DataBase::COIN_ID, 1000);
+        OpenTrack();
+        driver->Tap("Step1/Talent");
+        driver->Until("Learn");
+        driver->Step(frames);
+        driver->Tap("Learn");
+        EXPECT_EQ(Player().talentLevel, 1);
+        driver->Wait(0.4f);
+    }
+}
+
 TEST_F(TalentTest, ASpecialTalentBeforeAnyStepLeavesTheBarEmpty) {
     Start();
     Player().rank = 2;

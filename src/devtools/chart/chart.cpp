@@ -17,8 +17,6 @@ int ToByte(float channel) { return static_cast<int>(std::lround(std::clamp(chann
 void QXGUIChart::OnUpdate() {
     if (Module) Module->BeforeUpdate(*this);
     while (!List.empty() && Time::Elapsed() - List.front().time > WatchDuration) List.pop_front();
-    // While time stands still no sample ages, so only the first and the last of one moment are kept.
-    while (List.size() > 2 && List[List.size() - 3].time == List.back().time) List.erase(List.end() - 2);
     if (DebugLog && !List.empty()) LogNewest();
     ShowLabels();
 }

@@ -5,10 +5,13 @@
 namespace duskrun {
 
 void QXGUIChart_Watch::BeforeUpdate(QXGUIChart& chart) {
-    if (onUpdate.empty()) return;
-    std::vector<float> values;
-    for (const auto& callback : std::vector(onUpdate)) values = callback();
-    chart.Add(std::move(values));
+    if (auto values = onUpdate.Call()) chart.Add(std::move(*values));
+}
+
+std::optional<std::vector<float>> QXGUIChart_Watch::Callbacks::Call() const {
+    std::optional<std::vector<float>> last;
+    for (const auto& [id, callback] : std::vector(entries_)) last = callback();
+    return last;
 }
 
 void QXGUIChart_WatchTransform::BeforeUpdate(QXGUIChart& chart) {

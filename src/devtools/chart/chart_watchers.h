@@ -1,8 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "devtools/chart/chart.h"
+#include "engine/core/event.h"
 
 namespace duskrun {
 
@@ -14,8 +18,29 @@ class ChartWatcher : public Component, public IQXGUIChartModule {
 /// Plots what a callback answers.
 class QXGUIChart_Watch : public ChartWatcher {
 public:
-    /// All are called, and the last one's answer counts.
-    std::vector<std::function<std::vector<float>()>> onUpdate;
+    using Callback = std::function<std::vector<float>()>;
+
+    /// The callbacks asked each frame. All are called, in the order they were added, and the last one's answer
+    /// counts. One may add or remove callbacks while they are being called; that counts from the next frame.
+    class Callbacks {
+    public:
+        ListenerId Add(Callback callback) {
+            entries_.push_back({++lastId_, std::move(callback)});
+            return lastId_;
+        }
+        void Remove(ListenerId id) {
+            std::erase_if(entries_, [id](const auto& entry) { return entry.first == id; });
+        }
+        bool empty() const { return entries_.empty(); }
+        /// The last answer, or nothing when there is no callback.
+        std::optional<std::vector<float>> Call() const;
+
+    private:
+        std::vector<std::pair<ListenerId, Callback>> entries_;
+        ListenerId lastId_ = 0;
+    };
+
+    Callbacks onUpdate;
 
     void BeforeUpdate(QXGUIChart& chart) override;
 };

@@ -11,19 +11,40 @@ namespace duskrun::prototype {
 
 class IEnemyState;
 
-/// An enemy's hit points and their bar.
+/// An enemy's hit points and their bar. Written through its operations, 0 <= currentVal <= maxVal holds.
 class enemyHealthStat {
 public:
+    float maxVal = 100;
+    float currentVal = 100;
     Ref<Image> content;
-    float MaxVal = 100;
+    /// The share of the bar that is full, 0 to 1.
+    float fillAmount = 1;
 
-    void Initialize() { SetCurrentVal(currentVal); }
+    void Initialize() {
+        maxValue_ = maxVal;
+        currentVal = std::clamp(currentVal, 0.0f, maxVal);
+        fillAmount = currentVal / maxVal;
+    }
     float CurrentVal() const { return currentVal; }
-    void SetCurrentVal(float value) { currentVal = std::clamp(value, 0.0f, MaxVal); }
-    void HandleBar() const { content->fillAmount = currentVal / MaxVal; }
+    void SetCurrentVal(float value) {
+        currentVal = std::clamp(value, 0.0f, maxVal);
+        fillAmount = currentVal / maxValue_;
+    }
+    float MaxVal() const { return maxVal; }
+    void SetMaxVal(float value) { maxVal = maxValue_ = value; }
+    /// What the bar is measured against.
+    float MaxValue() const { return maxValue_; }
+    void SetMaxValue(float value) { maxValue_ = value; }
+    /// Fills the bar to this value without touching the hit points.
+    void SetValue(float value) { fillAmount = value / maxValue_; }
+    /// Carries `value` from one range over to the other, in proportion.
+    static float map(float value, float inMin, float inMax, float outMin, float outMax) {
+        return (value - inMin) * (outMax - outMin) / (inMax - inMin) + outMin;
+    }
+    void HandleBar() const { content->fillAmount = fillAmount; }
 
 private:
-    float currentVal = 100;
+    float maxValue_ = 100;
 };
 
 /// A guard who idles and patrols, shoots and strikes once he has seen the hero, dies, and drops back in from the sky.

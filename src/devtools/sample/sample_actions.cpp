@@ -1,10 +1,12 @@
 #include "devtools/sample/sample_actions.h"
 
 #include "engine/ui/canvas_group.h"
+#include "framework/actions/action_group.h"
 #include "framework/actions/action_sequence.h"
 #include "framework/actions/elements.h"
 #include "framework/actions/reactive_radio_group.h"
 #include "framework/ui/move/auto_moves.h"
+#include "framework/ui/move/move.h"
 #include "ui/theme/theme.h"
 
 namespace duskrun {
@@ -15,6 +17,11 @@ using namespace theme;
 constexpr int kFadeMs = 200;
 constexpr float kCardPitch = 310;
 constexpr float kSlideStagger = 0.08f;
+constexpr int kStars = 3;
+constexpr float kStarPitch = 110;
+constexpr float kDimStar = 0.25f;
+constexpr int kStarLightMs = 250;
+constexpr int kBetweenStarsMs = 220;
 
 struct Chest {
     std::string name;
@@ -79,6 +86,59 @@ QXButton2& MakeChestButton(Node& card, const Chest& chest) {
     return button;
 }
 
+/// Sets every target to `alpha` over `durationMs`, when its player is handed the event of entering the page.
+void AddFadeOnEnter(QXActionPlayer& player, const std::vector<Ref<CanvasGroup>>& targets, float alpha, int durationMs) {
+    QXAction& action = ActionOn(player, State::Enter);
+    for (const Ref<CanvasGroup>& target : targets) {
+        auto& fade = action.Add<Elements::FadeCanvasGroup>();
+        fade.Target = target;
+        fade.EndValue = alpha;
+        fade.Duration = durationMs;
+    }
+}
+
+/// A row of stars that rises into place whenever the page is shown, and then lights one star after another.
+void AddStarRow(Node& page) {
+    Node& row = AddBox(page, "Stars").Anchor(Anchor::Bottom).At(0, 24).Size(kStars * kStarPitch, 100);
+    auto& rise = row.Add<QXMove>();
+    rise.StartValue = {
+        .PositionMode = QXMoves::PositionMode::直接入力, .SaveValueOnEnable = true, .ManualValue = {0, -90}};
+    rise.EndValue.SaveValueOnEnable = true;
+    rise.Duration = 0.35f;
+    rise.Ease = Ease::OutBack;
+
+    // The group hands its event to the players of its children in turn: first the one that dims every star,
+    // then each star's own.
+    auto& group = row.Add<QXActionGroup>();
+    group.FirstDelayMSec = 0;
+    group.EachDelayMSec = kBetweenStarsMs;
+    auto& dim = row.AddChild("Dim").Add<QXActionPlayer_AutoPlay>();
+    std::vector<Ref<CanvasGroup>> stars;
+    for (int index = 0; index < kStars; ++index) {
+        Node& star = AddIcon(row, fmt::format("Star{}", index + 1), "icons/ui/star", 90)
+                         .At((static_cast<float>(index) - 1) * kStarPitch, 0)
+                         .GetNode();
+        auto& glow = star.Add<CanvasGroup>();
+        glow.alpha = kDimStar;
+        stars.emplace_back(glow);
+        AddFadeOnEnter(star.Add<QXActionPlayer_AutoPlay>(), {glow}, 1, kStarLightMs);
+    }
+    AddFadeOnEnter(dim, stars, kDimStar, 0);
+}
+
+/// An arrow that keeps nudging up at the chests.
+void AddNudge(Node& page) {
+    Node& arrow = AddIcon(page, "Nudge", "icons/ui/arrow_up", 64).At(0, 8).GetNode();
+    auto& nudge = arrow.Add<QXMove_GoToEnd>();
+    nudge.Axis = QXAutoMoves::Axis::Anchor2D_Recttransform;
+    nudge.PositionMode = QXAutoMoves::PositionMode::入力した数値を使う;
+    nudge.RelativeMode = QXAutoMoves::Relative::この数値を加算する;
+    nudge.TargetPosition = {0, 18};
+    nudge.Duration = 0.6f;
+    nudge.Ease = Ease::InOutSine;
+    nudge.LoopNum = -1;
+}
+
 }  // namespace
 
 void BuildSampleActions(Node& page) {
@@ -102,6 +162,8 @@ void BuildSampleActions(Node& page) {
             swap.Play();
         });
     }
+    AddNudge(page);
+    AddStarRow(page);
 }
 
 }  // namespace duskrun

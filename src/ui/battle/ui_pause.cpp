@@ -3,7 +3,6 @@
 #include "battle/hero/player_manager.h"
 #include "battle/hero/player_power_manager.h"
 #include "engine/ui/image.h"
-#include "engine/ui/localization.h"
 #include "engine/ui/text.h"
 #include "services/device_info.h"
 #include "skills/player_attack_manager.h"
@@ -48,7 +47,7 @@ void UI_Pause::InitializeActivate(bool isActive) {
     }
     FillRows(UI_skillState_attack, std::move(attacks));
     FillRows(UI_skillstate_support, std::move(powerUps));
-    tmp_version->SetText(fmt::format("{} {}", Localization::Translate("home_version"), DeviceInfo::kAppVersion));
+    tmp_version->SetText(std::string("Version:") + DeviceInfo::kAppVersion);
     GameWatcher::Inst->TimeScaleChange(0);
 }
 

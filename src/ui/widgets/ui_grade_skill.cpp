@@ -1,15 +1,20 @@
 #include "ui/widgets/ui_grade_skill.h"
 
 #include "data/data_base.h"
-#include "persistence/records/inventory_records.h"
 #include "ui/theme/theme.h"
 
 namespace duskrun {
 
 void UI_GradeSkill::InitTryShow(const EquipItemData& row, const S_EquipItemData& piece) {
-    bonusEffectText->SetText(row.GetLocRarityDescription(rarity));
+    equipItemData = row;
+    s_ItemData = piece;
+    bonusEffectText->SetText(GetRarityBonusText(rarity));
     bonusEffectText->color = piece.rarity < rarity ? Color{0.5f, 0.5f, 0.5f, 1} : Color::White();
     rarityIcon->sprite = DataBase::Inst->mSO_UI_RaritySprite.Get_RaritySprite(rarity, piece.starLevel);
+}
+
+std::string UI_GradeSkill::GetRarityBonusText(Rarity bonusRarity) const {
+    return equipItemData ? equipItemData->GetLocRarityDescription(bonusRarity) : "";
 }
 
 theme::Placed<UI_GradeSkill> AddGradeSkill(Node& parent, std::string name, Rarity rarity) {

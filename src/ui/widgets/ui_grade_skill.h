@@ -1,14 +1,16 @@
 #pragma once
 
+#include <optional>
+
+#include "data/equipment_tables.h"
 #include "data/rarity.h"
+#include "persistence/records/inventory_records.h"
 #include "ui/theme/placed.h"
 
 namespace duskrun {
 
 class Image;
 class Text;
-struct EquipItemData;
-struct S_EquipItemData;
 
 /// One line of a piece's detail: the bonus that one rarity brings, grey until the piece has reached it.
 class UI_GradeSkill : public Component {
@@ -16,8 +18,13 @@ public:
     Rarity rarity{};
     Ref<Image> rarityIcon;
     Ref<Text> bonusEffectText;
+    /// The kind shown, and the piece, as the last `InitTryShow` gave them.
+    std::optional<EquipItemData> equipItemData;
+    std::optional<S_EquipItemData> s_ItemData;
 
     void InitTryShow(const EquipItemData& row, const S_EquipItemData& piece);
+    /// What the kind shown gains at this rarity; empty before anything is shown.
+    std::string GetRarityBonusText(Rarity rarity) const;
 };
 
 /// It starts as 820 x 76.

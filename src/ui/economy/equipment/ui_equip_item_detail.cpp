@@ -55,7 +55,7 @@ void UI_EquipItemDetail::EquipItemDetail_Activate(const EquipItemData& row, Owne
     image_AtkIcon->SetActive(stat == EnhanceType::attack);
     image_HpIcon->SetActive(stat == EnhanceType::hp);
     tmp_itemName->SetText(row.GetLocName());
-    tmp_itemRarity->SetText(DataBase::GetRarityLocText(S_Data->rarity));
+    tmp_itemRarity->SetText(DataBase::GetRarityText(S_Data->rarity));
     itemRarityBackGround->color = tables.mSO_UI_RarityColor.Get_ButtonColor(S_Data->rarity);
     tmp_description->SetText(row.GetLocDescription());
     for (const auto& line : listGradeSkillDisp) line->InitTryShow(row, *S_Data);

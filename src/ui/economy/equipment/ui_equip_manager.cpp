@@ -19,8 +19,8 @@ constexpr int kBaseHp = 100;
 constexpr int kWeaponPart = 0;
 constexpr int kSettleMs = 100;
 constexpr float kScrollSeconds = 0.25f;
-/// By `SortType`.
-constexpr std::array kSortTerms{"equip_sort_item", "equip_sort_rarity", "equip_sort_level"};
+/// The button names the order by its own name, in every language.
+constexpr std::array kSortTitles{"itemId", "rarity", "level"};
 
 SharedList<S_EquipItemData>& OwnedPieces() { return SaveLoader::Inst->Player().S_EquipItemDatas; }
 
@@ -81,7 +81,7 @@ void UI_EquipManager::ShowInSlot(int part, OwnedPiece piece) {
 
 void UI_EquipManager::EuipItemsInBag_Initialize(SortType type) {
     currentSortType = type;
-    tmp_sortButtonTitle->SetTerm(kSortTerms.at(static_cast<size_t>(type)));
+    tmp_sortButtonTitle->SetText(kSortTitles.at(static_cast<size_t>(type)));
     SharedList<S_EquipItemData>& pieces = OwnedPieces();
     EquipItemDataSort(type, pieces);
     for (size_t index = 0; const auto& cell : list_ui_euipItemElement.List(pieces.size())) {

@@ -59,7 +59,7 @@ UI_EquipPlayerStatus& AddStatus(Node& stage, std::string name, EnhanceType type,
 void AddToolbar(UI_EquipManager& screen, Node& shelf) {
     Node& bar = AddBox(shelf, "Toolbar").Anchor(Anchor::Top).At(0, -14).Height(kToolbarHeight - 14).StretchX(36, 36);
     AddLabel(bar, "Title", "equip_bag", kTitle.Left()).Anchor(Anchor::Left).At(6, 0).Width(330);
-    const auto sort = AddButton(bar, "Sort", Accent::Plain, {.term = "equip_sort_rarity", .icon = "icons/ui/sort"});
+    const auto sort = AddButton(bar, "Sort", Accent::Plain, {.text = "rarity", .icon = "icons/ui/sort"});
     sort.Anchor(Anchor::Right)
         .At(-320, 0)
         .Size(320, 108)

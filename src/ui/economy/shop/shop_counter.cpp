@@ -20,12 +20,8 @@ bool shop::CanPay(ShopPurchaseItemType type, int price) {
     return type == PurchaseType_Free;
 }
 
-std::string shop::FreeText() { return Localization::Translate("shop_free"); }
-
-std::string shop::FreeByAdText() { return "<sprite=3>" + FreeText(); }
-
 std::string shop::PriceText(ShopPurchaseItemType type, int price) {
-    if (type == PurchaseType_Free) return FreeText();
+    if (type == PurchaseType_Free) return kFreeText;
     const char* currency = type == PurchaseType_Gem ? "<sprite=0>" : type == PurchaseType_Coin ? "<sprite=1>" : "";
     return fmt::format("{0}x{1}", currency, price);
 }

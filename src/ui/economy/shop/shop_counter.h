@@ -15,9 +15,9 @@ class Text;
 /// What the shop's shelves and offers have in common.
 namespace shop {
 
-/// "Free" in the player's language, and with the ad's mark before it.
-std::string FreeText();
-std::string FreeByAdText();
+/// Price tags read "Free" in every language; the second carries the ad's mark.
+inline constexpr const char* kFreeText = "Free";
+inline constexpr const char* kFreeByAdText = "<sprite=3>Free";
 inline constexpr const char* kNoPriceText = "---";
 
 /// Whether the wallet holds the price. What is free can always be had.

@@ -3,10 +3,8 @@
 #include <charconv>
 #include "data/data_base.h"
 #include "engine/ui/image.h"
-#include "engine/ui/localization.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
-#include "framework/helpers/texts.h"
 #include "persistence/save_loader.h"
 #include "ui/economy/shop/purchase_manager.h"
 #include "ui/economy/shop/shop_counter.h"
@@ -43,7 +41,7 @@ void Shop_UI_ChapterPack::FirstInit() {
         page->InitTryShow(pack);
         shop_UI_ChapterPackItems.push_back(page);
     }
-    GetNode().SetActive(HasPage(0));
+    if (noPackNote) noPackNote->SetActive(!HasPage(0));
     nowPage = 0;
     RefreshPos();
 }
@@ -70,9 +68,7 @@ void Shop_UI_ChapterPackItem::InitTryShow(const ChapterPackItemData& row) {
     InstItem(DataBase::NORMAL_KEY_ID, row.normalKey);
     InstItem(DataBase::RARE_KEY_ID, row.rareKey);
     discountRateText->SetText(fmt::format("{0}%", row.discountRate));
-    // A pack is numbered by its chapter.
-    const std::string& packName = Localization::Translate("shop_chapter_pack");
-    packNameText->SetText(packName.empty() ? row.packName : ReplaceAll(packName, "[A]", std::to_string(row.id)));
+    packNameText->SetText(row.packName);
     ShowPrices();
 }
 

@@ -38,6 +38,8 @@ public:
     Template pfShop_UI_ChapterPackItem;
     Ref<RectTransform> instPosObj;
     Ref<Node> leftButtonObj, rightButtonObj;
+    /// Fills the window while no pack is left to offer.
+    Ref<Node> noPackNote;
 
     void FirstInit() override;
     void PushLeftButton() { TurnTo(nowPage - 1); }

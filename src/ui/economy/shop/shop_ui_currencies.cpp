@@ -36,8 +36,8 @@ void Shop_UI_CoinPurchaseButton::Init(const CoinShopPurchaseData& shopData) {
     amount = PatrolCoinsFor(shopData.rateTime);
     amoutText->SetText(std::to_string(amount));
     switch (NextPayment()) {
-        case Payment::Nothing: priceText->SetText(shop::FreeText()); break;
-        case Payment::Ad: priceText->SetText(shop::FreeByAdText()); break;
+        case Payment::Nothing: priceText->SetText(shop::kFreeText); break;
+        case Payment::Ad: priceText->SetText(shop::kFreeByAdText); break;
         case Payment::Gems: priceText->SetText(fmt::format("<sprite=0>{0}", price)); break;
     }
 }

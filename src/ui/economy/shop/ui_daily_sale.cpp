@@ -105,7 +105,7 @@ void UI_DailyShopItemElement::Init(const std::vector<SaleItemData>& rows) {
     discountRateObj->SetActive(!IsFree());
     imageBaseObj->color = IsTaken() ? kTakenTint : Color::White();
     const std::string price = PurchaseManager::Inst ? PurchaseManager::Inst->GetPrice(productCode) : shop::kNoPriceText;
-    priceText->SetText(IsFree() ? shop::FreeByAdText() : price);
+    priceText->SetText(IsFree() ? shop::kFreeByAdText : price);
     redrawn.Raise(IsTaken());
 }
 

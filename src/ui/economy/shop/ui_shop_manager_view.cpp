@@ -110,6 +110,10 @@ void AddChapterPacks(UI_ShopManager& menu, Node& list) {
     strip->fitWidth = true;
     packs.instPosObj = strip;
     packs.pfShop_UI_ChapterPackItem = BuildPackPage;
+    const auto note = AddPanel(window, "NoPack", PanelKind::Sunken).Size(kShelfWidth, 560).Hidden();
+    AddIcon(note, "Icon", "icons/ui/check", 150).At(0, 70);
+    AddLabel(note, "Text", "shop_packs_done", kHeading).At(0, -90).Size(900, 170);
+    packs.noPackNote = note.GetNode();
 
     const auto previous =
         AddIconButton(window, "PreviousPack", "icons/ui/arrow_right").Anchor(Anchor::Left).At(8, 30).Size(100, 106);

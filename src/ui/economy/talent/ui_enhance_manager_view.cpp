@@ -1,6 +1,8 @@
 #include "engine/anim/clip_player.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/ui/auto/ui_status.h"
 #include "framework/ui/tween/state_tween.h"
+#include "framework/ui/tween/tracks.h"
 #include "ui/economy/talent/ui_enhance_manager.h"
 #include "ui/economy/talent/ui_talent_detail.h"
 #include "ui/theme/theme.h"
@@ -101,11 +103,13 @@ UI_TalentDetail& AddDetail(UI_EnhanceManager& screen, Node& track) {
     detail.boughtNote = addNote("Learned", {.term = "talent_bought", .icon = "icons/ui/check"});
     detail.lockedNote = addNote("Locked", {.term = "talent_locked", .icon = "icons/ui/lock"});
 
+    // The bubble fades in where it stands: a button that grew or slid in would move away from a quick tap.
     detail.qxTween = root.Add<QXTween>();
     detail.qxTween->autoPlay.clear();
-    AddSimpleScale(root).soArray = {
-        {.overrideStartValue = true, .duration = 200, .startValue = 0, .ease = Ease::OutBack},
-        {.duration = 50, .endValue = 0}};
+    auto& fade = root.Add<QXTween_CanvasGroup>();
+    fade.target = root.Add<CanvasGroup>();
+    fade.soArray = {{.overrideStartValue = true, .duration = 160, .startValue = 0, .endValue = 1},
+                    {.duration = 50, .endValue = 0}};
     return detail;
 }
 
