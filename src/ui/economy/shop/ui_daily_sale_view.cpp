@@ -11,8 +11,11 @@ namespace {
 using namespace theme;
 
 constexpr float kWidth = 1000;
-constexpr float kTopHeight = 230;
-constexpr float kShelfHeight = 206;
+// Every shelf fits above the milestones on the shortest screen, so that none lies half under them.
+constexpr float kTopHeight = 212;
+constexpr float kShelfHeight = 154;
+constexpr float kShelfGap = 8;
+constexpr float kCellSize = 140;
 constexpr float kTrackHeight = 330;
 constexpr float kTrackLength = 850;
 constexpr int kCellsPerShelf = 3;
@@ -24,15 +27,15 @@ UI_DailyShopItemElement& AddShelf(Node& list, int number) {
         AddPanel(line, "Card", isFree ? PanelKind::Highlight : PanelKind::Card).Size(kWidth, kShelfHeight);
     auto& shelf = card.Add<UI_DailyShopItemElement>();
     shelf.imageBaseObj = card;
-    const auto goods = AddRow(card, "Goods", 20).Anchor(Anchor::Left).At(34, 4).Size(560, 170);
+    const auto goods = AddRow(card, "Goods", 20).Anchor(Anchor::Left).At(34, 2).Size(560, kCellSize);
     goods->align = Anchor::Left;
-    for (int cell = 0; cell < kCellsPerShelf; ++cell) shelf.uiItems.push_back(AddItemCell(goods, "Item", 156));
+    for (int cell = 0; cell < kCellsPerShelf; ++cell) shelf.uiItems.push_back(AddItemCell(goods, "Item", kCellSize));
 
     const auto buy = AddButton(card, fmt::format("Sale{}", number), isFree ? Accent::Second : Accent::Main,
                                {.icon = isFree ? "" : shop::kMoneyIcon})
                          .Anchor(Anchor::Right)
                          .At(-34, -4)
-                         .Width(320);
+                         .Size(320, 120);
     buy->onClick.Bind(shelf, &UI_DailyShopItemElement::PushPurchase);
     shelf.priceText = buy->label;
     shelf.checkIconObj = AddBadge(buy);
@@ -91,7 +94,7 @@ UI_DailySale& BuildDailySale(Node& parent) {
         AddRibbon(screen, "Title", "shop_sale", Accent::Danger).Anchor(Anchor::Top).Pivot(Anchor::Center).At(0, -85));
     sale.timeLeftText = AddTimeLeft(screen, Anchor::Top, {0, -156});
 
-    const auto list = AddScrollList(screen, "SaleShelves", 14).Stretch({0, kTopHeight, 0, kTrackHeight + 24});
+    const auto list = AddScrollList(screen, "SaleShelves", kShelfGap).Stretch({0, kTopHeight, 0, kTrackHeight + 24});
     auto& tab = AddBox(screen, "DailyTab").Add<UI_DailySaleTab>();
     tab.tabName = UI_DailySale::kDaily;
     tab.enableObj = list;
