@@ -108,7 +108,7 @@ void BuildHomeScene(const Settings& settings) {
     Node& safeArea = AddSafeArea(screen);
     Node& room = AddBox(safeArea, "Menus").Stretch({0, kHeaderHeight, 0, kFooterHeight});
     Node& overlay = AddBox(screen, "Popups").Stretch();
-    Node& flightLayer = AddBox(screen, "Flights").Stretch();
+    Node& flightLayer = AddBox(overlay, "Flights").Stretch();
     UI_HeaderManager& header = BuildHeader(safeArea, flightLayer);
     UI_FooterManager& footer = BuildFooter(safeArea, unlocks);
 
@@ -125,9 +125,11 @@ void BuildHomeScene(const Settings& settings) {
     AddSideButtons(home);
     AnnounceUnlock(shop.GetNode(), unlocks, UI_UnlockDailyShop, "icons/ui/shop");
 
-    // Each of these lies over those before it.
+    // Each of these lies over those before it. The icons that fly into the header pass over the popups, but under the
+    // rewards that they come from.
     BuildUnlockPopup(overlay, unlocks);
     BuildRankUpPopup(overlay);
+    flightLayer.SetSiblingIndex(overlay.ChildCount() - 1);
     home.manager.mUI_GetItems = BuildItemsPopup(overlay);
     BuildResumePopup(overlay);
 

@@ -169,5 +169,18 @@ TEST_F(DebugPanel, ACaptureMakesItsFolderAndSurvivesAFailedWrite) {
     EXPECT_EQ(errors, 1);
 }
 
+TEST_F(DebugPanel, TheCaptureButtonLiesOverTheOpenPanelAndOutOfItsPicture) {
+    Open();
+    const fs::path captures = folder.Path() / "Capture";
+    driver->Tap("Capture");
+    EXPECT_FALSE(driver->IsShown("Capture")) << "the button would cover the panel's edge in the picture";
+    driver->Step();
+    EXPECT_FALSE(fs::is_empty(captures));
+    driver->Step();
+    driver->Step();
+    EXPECT_TRUE(driver->IsShown("Capture"));
+    EXPECT_TRUE(driver->IsShown("DebugPanel/Panel"));
+}
+
 }  // namespace
 }  // namespace duskrun

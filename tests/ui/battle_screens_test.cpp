@@ -2,6 +2,7 @@
 #include "battle/hero/player_level_cont.h"
 #include "battle/hero/player_power_manager.h"
 #include "data/data_base.h"
+#include "drive/scene_search.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/text.h"
@@ -139,6 +140,27 @@ TEST_F(BattleScreensTest, TheReviveCountdownKeepsToTheWallClockOnASlowPhone) {
     Wait(4.5f);
     driver->GetClock().frameSeconds = 1.0f / 60;
     Until([] { return Watcher().currentGameState == GameWatcher::GameState::GameOver; }, 0.5f);
+}
+
+TEST_F(BattleScreensTest, TheChallengeBriefingFitsItsPanelToTheRowsThatApply) {
+    std::vector<size_t> rowCounts;
+    std::vector<float> topBands, bottomBands;
+    for (int level = 1; level <= 3; ++level) {
+        Start({.stage = 2, .challengeLevel = level});
+        driver->Until("ChallengeBriefing/Panel/StartRun");
+        std::vector<Rect> rows;
+        for (Node* row : NodesNamed("ChallengeBriefing/Panel/Modifiers/Modifier"))
+            if (row->IsActive()) rows.push_back(RectTransform::Of(*row).WorldRect());
+        const Rect panel = RectTransform::Of(driver->Find("ChallengeBriefing/Panel")).WorldRect();
+        const Rect start = RectTransform::Of(driver->Find("ChallengeBriefing/Panel/StartRun")).WorldRect();
+        ASSERT_FALSE(rows.empty());
+        rowCounts.push_back(rows.size());
+        topBands.push_back(panel.max.y - rows.front().max.y);
+        bottomBands.push_back(rows.back().min.y - start.max.y);
+    }
+    EXPECT_THAT(rowCounts, ElementsAre(2, 3, 4));
+    EXPECT_THAT(topBands, Each(testing::FloatNear(topBands.front(), 1)));
+    EXPECT_THAT(bottomBands, Each(testing::AllOf(testing::FloatNear(bottomBands.front(), 1), testing::Gt(0))));
 }
 
 TEST_F(BattleScreensTest, FoundEquipmentShowsItsOwnSlot) {

@@ -15,6 +15,25 @@ protected:
     }
 };
 
+TEST_F(GoalsTest, TheChestsPointsLieUnderTheGaugeInsideTheirPanel) {
+    const auto rectOf = [&](const std::string& name) { return RectTransform::Of(driver->Find(name)).WorldRect(); };
+    for (const char* opener : {"OpenMissions", "OpenSevenDays"}) {
+        Press(opener);
+        driver->Wait(0.5f);
+        const Rect well = rectOf("PointTrack");
+        const Rect gauge = rectOf("PointTrack/Gauge");
+        int labels = 0;
+        for (int chest = 1; driver->IsShown(fmt::format("Gauge/Chest{}/Points", chest)); ++chest, ++labels) {
+            const Rect points = rectOf(fmt::format("Gauge/Chest{}/Points", chest));
+            EXPECT_LE(points.max.y, gauge.min.y) << opener << ", chest " << chest;
+            EXPECT_GE(points.min.y, well.min.y) << opener << ", chest " << chest;
+        }
+        EXPECT_GT(labels, 0) << opener;
+        driver->Tap("Close");
+        driver->Wait(0.5f);
+    }
+}
+
 TEST_F(GoalsTest, SwitchingTabsDuringAClaimClaimsNothingElse) {
     SaveMission::SaveMissionCountUp_DefeatBoss(1000);
     Press("OpenMissions");

@@ -199,6 +199,18 @@ TEST_F(ShopTest, ASaleShelfIsTakenOnceADayAndPaidOnesEarnTheMilestones) {
     EXPECT_EQ(Gems(), gems + 50);
 }
 
+TEST_F(ShopTest, EverySaleShelfShowsWholeAboveTheMilestonesOnTheShortestScreen) {
+    Press("OpenSale");
+    driver->Wait(0.5f);
+    const Rect view = RectTransform::Of(driver->Find("SaleShelves")).WorldRect();
+    const Rect milestones = RectTransform::Of(driver->Find("Milestones")).WorldRect();
+    for (int shelf = 1; shelf <= DataBase::Inst->so_DailySale.saleDayCount; ++shelf) {
+        const Rect card = RectTransform::Of(driver->Find(fmt::format("Shelf{}/Card", shelf))).WorldRect();
+        EXPECT_GE(card.min.y, std::max(view.min.y, milestones.max.y)) << "shelf " << shelf;
+        EXPECT_LE(card.max.y, view.max.y) << "shelf " << shelf;
+    }
+}
+
 TEST_F(ShopTest, TheFirstPurchaseRewardNeedsAPurchaseAndIsGivenOnce) {
     const int pieces = Pieces();
     const Ref<UI_ChargeReward> reward = FindObjectOfType<UI_ChargeReward>(true);

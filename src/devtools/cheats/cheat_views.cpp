@@ -4,6 +4,7 @@
 #include "devtools/cheats/debug_console.h"
 #include "devtools/cheats/debug_options.h"
 #include "engine/scene/world.h"
+#include "engine/task/wait.h"
 #include "services/scene_names.h"
 #include "ui/theme/theme.h"
 
@@ -17,9 +18,22 @@ constexpr int kToolsOrder = 800;
 constexpr Vec2 kToolButtonSize{130, 84};
 constexpr float kFirstToolButtonY = -120;
 
+/// Leaves the button out of the picture, since it lies over the left edge of the tools' popups.
+Task<> CaptureWithoutButton(CaptureTool& tool, Ref<Node> button) {
+    button->SetActive(false);
+    tool.Caputure();
+    co_await EndOfFrame();
+    co_await NextFrame();
+    if (button) button->SetActive(true);
+}
+
 Node& AddToolsScreen() {
     Node& screen = AddScreen("DeveloperTools", kToolsOrder);
-    AddToolButton(screen, "Capture", "Shot", 0).onClick.Bind(screen.Add<CaptureTool>(), &CaptureTool::Caputure);
+    auto& tool = screen.Add<CaptureTool>();
+    // Over every tool's popup, so that the popups too can be captured.
+    Node& layer = AddScreen(screen, "CaptureButton", kToolsOrder + 1);
+    Button& shot = AddToolButton(layer, "Capture", "Shot", 0);
+    shot.onClick.Bind([&tool, button = Ref<Node>(shot.GetNode())] { CaptureWithoutButton(tool, button); });
     return screen;
 }
 

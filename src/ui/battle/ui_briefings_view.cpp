@@ -9,15 +9,22 @@ using namespace theme;
 
 constexpr int kModifierRows = 5;
 
-/// The panel with its title and its button. Answers the column for the content.
-Node& AddFrame(Briefing& briefing, std::string title, float height) {
-    Node& panel = AddPanel(briefing.GetNode(), "Panel").Size(960, height);
+/// The panel with its title and its button. Answers the column for the content, whose shown cards the panel's height
+/// follows, so that it keeps no empty band when fewer apply.
+Node& AddFrame(Briefing& briefing, std::string title) {
+    Node& panel = AddPanel(briefing.GetNode(), "Panel").Width(960);
     briefing.trans_scaleIn = panel;
-    AddRibbon(panel, "Title", std::move(title), Accent::Danger).Anchor(Anchor::Top).At(0, 56);
+    auto& fit = panel.Add<ColumnLayout>();
+    fit.padding = {40, 100, 40, 200};
+    fit.fitHeight = true;
+    AddRibbon(panel, "Title", std::move(title), Accent::Danger).Anchor(Anchor::Top).At(0, 56).Add<IgnoreLayout>();
     const auto start = AddButton(panel, "StartRun", Accent::Main, {.term = "battle_start", .icon = "icons/ui/play"});
     briefing.obejct_button = start.Anchor(Anchor::Bottom).At(0, 46).Width(500);
+    start.Add<IgnoreLayout>();
     start->onClick.Bind(briefing, &Briefing::ButtonCallBack_GameStart);
-    return AddColumn(panel, "Modifiers", 16).Stretch({40, 100, 40, 200});
+    const auto column = AddColumn(panel, "Modifiers", 16).Width(880);
+    column->fitHeight = true;
+    return column;
 }
 
 Node& AddModifierCard(Node& column, float height, std::string_view icon) {
@@ -28,7 +35,7 @@ Node& AddModifierCard(Node& column, float height, std::string_view icon) {
 
 UI_ChallengeLevelInfo& BuildChallengeBriefing(Node& screen) {
     auto& briefing = screen.Add<UI_ChallengeLevelInfo>();
-    Node& column = AddFrame(briefing, "battle_challenge", 1060);
+    Node& column = AddFrame(briefing, "battle_challenge");
     for (int i = 0; i < kModifierRows; ++i) {
         auto& row = AddModifierCard(column, 136, "icons/ui/warning").Add<UI_ChallengeLevelElement>();
         row.tmp_title = AddText(row.GetNode(), "Text", "", kBody.Left()).Stretch({136, 10, 24, 16});
@@ -39,7 +46,7 @@ UI_ChallengeLevelInfo& BuildChallengeBriefing(Node& screen) {
 
 UI_DailyChallengeInfo& BuildDailyBriefing(Node& screen) {
     auto& briefing = screen.Add<UI_DailyChallengeInfo>();
-    Node& column = AddFrame(briefing, "battle_daily_challenge", 860);
+    Node& column = AddFrame(briefing, "battle_daily_challenge");
     const auto addCard = [&](std::string_view icon, Color color, Ref<Text>& title, Ref<Text>& info) {
         Node& card = AddModifierCard(column, 250, icon);
         title = AddText(card, "Title", "", kHeading.Left().Colored(color))

@@ -13,6 +13,14 @@ Text& AddAmount(Node& holder, std::string_view icon) {
     return AddText(holder, "Amount", "", kHeading).At(42, 0).Size(170, 70);
 }
 
+/// The figure inside the pay button lies on a dark plate, so that the red of a price out of reach reads on amber.
+Node& AddPriceOnPlate(Node& face, std::string name, std::string_view icon, Ref<Text>& amount) {
+    Node& holder = AddBox(face, std::move(name));
+    AddImage(holder, "Plate", "ui/pill", kOutline.WithAlpha(0.85f)).At(42, 0).Size(180, 76);
+    amount = AddAmount(holder, icon);
+    return holder;
+}
+
 }  // namespace
 
 void BuildRevival(UI_Manager& hub, Node& modals) {
@@ -37,10 +45,9 @@ void BuildRevival(UI_Manager& hub, Node& modals) {
 
     const auto pay = AddButton(body, "RevivePay", Accent::Main).Anchor(Anchor::BottomLeft).At(0, 10);
     pay->onClick.Bind(offer, &UI_Revival::OnClickCallBack_UseGem);
-    offer.obj_inButton_gem = AddBox(*pay->face, "GemPrice");
-    offer.tmp_inButton_gem = AddAmount(*offer.obj_inButton_gem, "icons/item/gem");
-    offer.obj_inButton_RCoin = AddBox(*pay->face, "CoinPrice");
-    offer.tmp_inButton_Rcoin = AddAmount(*offer.obj_inButton_RCoin, "icons/item/revival_coin");
+    offer.obj_inButton_gem = AddPriceOnPlate(*pay->face, "GemPrice", "icons/item/gem", offer.tmp_inButton_gem);
+    offer.obj_inButton_RCoin =
+        AddPriceOnPlate(*pay->face, "CoinPrice", "icons/item/revival_coin", offer.tmp_inButton_Rcoin);
     AddButton(body, "ReviveAd", Accent::Second, {.term = "battle_free", .icon = "icons/ui/ad"})
         .Anchor(Anchor::BottomRight)
         .At(0, 10)

@@ -12,6 +12,8 @@ using namespace theme;
 
 constexpr int kMostSkills = 5;
 constexpr float kChestY = -60;
+/// Past the screen's edges, notch and all.
+constexpr float kVeilOverhang = 400;
 
 /// A clip that starts from a given look of the chest screen.
 Clip Stage(std::string name, bool isOpen, bool asksForTap) {
@@ -111,10 +113,10 @@ UI_TresureGetSkills& BuildSkills(Node& screen) {
 void BuildTreasure(UI_Manager& hub, Node& modals) {
     hub.mUI_TreasureOpenMod = BuildChest(AddModal(modals, "Treasure"));
     hub.mUI_TresureGetSkills = BuildSkills(AddModal(modals, "TreasureSkills"));
-    AddImage(hub.mUI_TresureGetSkills->GetNode(), "Veil", "", kBackground.WithAlpha(0.9f))
-        .Stretch()
-        .GetNode()
-        .SetSiblingIndex(1);
+    // Both lie on an opaque ground, as large as a dim: the mission panel and the numbers of the halted fight would
+    // otherwise show around the ribbon, and the closed chest and its coins between the cards.
+    for (Node* screen : {&hub.mUI_TreasureOpenMod->GetNode(), &hub.mUI_TresureGetSkills->GetNode()})
+        AddImage(*screen, "Veil", "", kBackground).Stretch(-kVeilOverhang).GetNode().SetSiblingIndex(1);
 }
 
 }  // namespace duskrun

@@ -10,12 +10,13 @@ PointTrack AddPointTrack(Node& parent, size_t chestCount) {
     PointTrack track;
     track.timeLeft = AddTimeLeft(parent, Anchor::Top, {0, 0});
     const auto well =
-        AddPanel(parent, "PointTrack", PanelKind::Sunken).Anchor(Anchor::Top).At(0, -80).Height(230).StretchX();
-    const auto gauge = AddGauge(well, "Gauge", kMain).Anchor(Anchor::Left).At(140, -58).Size(kLength, 52);
+        AddPanel(parent, "PointTrack", PanelKind::Sunken).Anchor(Anchor::Top).At(0, -80).Height(250).StretchX();
+    // The chests stand on the gauge and their points lie under it.
+    const auto gauge = AddGauge(well, "Gauge", kMain).Anchor(Anchor::Left).At(140, -50).Size(kLength, 52);
     track.fill = gauge->fill;
     track.star =
-        AddIcon(well, "Star", PointTrack::kPointIcon, 130).Anchor(Anchor::Left).Pivot(Anchor::Center).At(80, 32);
-    track.points = AddText(well, "Points", "", kHeading.Colored(kGold)).Anchor(Anchor::Left).At(10, -60).Size(140, 60);
+        AddIcon(well, "Star", PointTrack::kPointIcon, 130).Anchor(Anchor::Left).Pivot(Anchor::Center).At(80, 40);
+    track.points = AddText(well, "Points", "", kHeading.Colored(kGold)).Anchor(Anchor::Left).At(10, -70).Size(140, 60);
     for (size_t number = 1; number <= chestCount; ++number) {
         const float x = kLength * static_cast<float>(number) / static_cast<float>(chestCount);
         track.chests.push_back(AddTreasureButton(gauge, fmt::format("Chest{}", number))

@@ -16,10 +16,11 @@ using namespace theme;
 
 constexpr float kSettingPitch = 146;
 
-/// A dark screen with a banner over turning rays. It starts hidden, and a tap anywhere calls `tapped`.
+/// A dark screen with a banner over turning rays. It starts hidden, and a tap anywhere calls `tapped`. It is opaque,
+/// since the texts of a screen or popup below would still show through any dim.
 Node& AddCelebration(Node& parent, std::string name, std::string term, Accent accent, std::function<void()> tapped) {
     const auto screen = AddDim(parent, std::move(name)).Hidden();
-    screen->color = kDim.WithAlpha(0.93f);
+    screen->color = kDim.WithAlpha(1);
     MakeButton(screen, Feedback::SoundOnly).onClick.Bind(std::move(tapped));
     AddRays(screen, "Rays", kGold.WithAlpha(0.6f)).At(0, 20).Size(1100);
     PopInWhenShown(AddRibbon(screen, "Banner", std::move(term), accent).At(0, 500).Size(860, 160));

@@ -15,7 +15,7 @@ inline constexpr float kFooterHeight = 190;
 
 // The frame: frame_view.cpp
 
-/// The flying icons are made under `flightLayer`, which lies over the popups.
+/// The flying icons are made under `flightLayer`, which lies over the popups but under the items obtained.
 UI_HeaderManager& BuildHeader(Node& safeArea, Node& flightLayer);
 UI_FooterManager& BuildFooter(Node& safeArea, UnlockManager& unlocks);
 /// The badge of a tab, hidden until its owner shows it.

@@ -36,7 +36,8 @@ theme::Placed<UI_TreasureButton> AddTreasureButton(Node& parent, std::string nam
     button.chestImage = AddIcon(body, "Chest", "icons/item/chest_small", 120);
     button.replaceItemImage = AddItemCell(body, "Reward", 120).Hidden();
     AddIcon(press, "Done", "icons/ui/check", 64).Anchor(Anchor::BottomRight).At(10, -6).Hidden();
-    button.requiredPointText = AddText(press, "Points", "", kNumber).Anchor(Anchor::Bottom).At(0, -48).Size(140, 48);
+    // Below a gauge that the chest stands on.
+    button.requiredPointText = AddText(press, "Points", "", kNumber).Anchor(Anchor::Bottom).At(0, -98).Size(140, 44);
 
     const auto look = [chest = button.chestImage](std::string clip, bool isReady, bool isOpen) {
         const Sprite picture(isOpen ? "icons/item/chest_small_open" : "icons/item/chest_small");

@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 constexpr int kCreatureColumns = 6;
 constexpr float kColumnWidth = 4.2f, kRowHeight = 6;
 constexpr float kLargestRadius = 1.5f;
+/// Of the column's width, what the widest creature may take.
+constexpr float kCellFill = 0.94f;
 constexpr int kIconColumns = 12;
 /// An icon is 40 pixels wide on a phone 540 pixels wide: the smallest that it must read at.
 constexpr float kIconCell = 90, kIconSize = 80;
@@ -35,6 +37,17 @@ std::vector<std::string> AddressesIn(const std::string& folder, const std::strin
     }
     std::ranges::sort(addresses);
     return addresses;
+}
+
+/// How wide the drawn parts of the model are, and by how far their middle lies right of `cell`, before scaling.
+Vec2 PartsWidth(const CreatureModel& model, Vec2 cell) {
+    float left = cell.x, right = cell.x;
+    for (const auto& part : model.parts) {
+        const Rect bounds = part->WorldBounds();
+        left = std::min(left, bounds.min.x);
+        right = std::max(right, bounds.max.x);
+    }
+    return {right - left, (left + right) / 2 - cell.x};
 }
 
 /// Every creature on the first stage's ground, the large ones shrunk to fit their cell.
@@ -53,11 +66,16 @@ void VisitCreatures(Tour& tour) {
     for (size_t index = 0; index < models.size(); ++index) {
         const int column = static_cast<int>(index) % kCreatureColumns;
         const int row = static_cast<int>(index) / kCreatureColumns;
+        const Vec2 cell{kColumnWidth * (static_cast<float>(column) + 0.5f - kCreatureColumns / 2.0f),
+                        kRowHeight * (static_cast<float>(rows) / 2 - static_cast<float>(row) - 0.5f)};
         Node& creature = Node::Create(models[index]);
-        creature.SetPosition({kColumnWidth * (static_cast<float>(column) + 0.5f - kCreatureColumns / 2.0f),
-                              kRowHeight * (static_cast<float>(rows) / 2 - static_cast<float>(row) - 0.5f)});
+        creature.SetPosition(cell);
         const CreatureModel& model = BuildCreatureModel(creature, models[index]);
-        creature.SetLocalScale(std::min(1.0f, kLargestRadius / model.radius));
+        // Wings, tails and weapons reach past the body's circle: the drawn parts must fit the cell's width too.
+        const Vec2 span = PartsWidth(model, cell);
+        const float scale = std::min({1.0f, kLargestRadius / model.radius, kColumnWidth * kCellFill / span.x});
+        creature.SetLocalScale(scale);
+        creature.SetPosition({cell.x - span.y * scale, cell.y});
     }
     tour.Shot("creatures", 0.4f);
 }

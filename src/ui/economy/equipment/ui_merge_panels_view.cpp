@@ -10,11 +10,12 @@ namespace {
 
 using namespace theme;
 
-/// A hidden screen that all but blacks out what lies under it, with the ribbon of a success.
+/// A hidden screen that blacks out what lies under it, with the ribbon of a success. Any dim would still let the
+/// merge guide's texts show through.
 Node& AddCelebration(Node& overlay, std::string name) {
     Node& root = AddBox(overlay, std::move(name)).Stretch();
     root.SetActive(false);
-    AddDim(root)->color = kDim.WithAlpha(0.96f);
+    AddDim(root)->color = kDim.WithAlpha(1);
     PopInWhenShown(AddRibbon(root, "Title", "merge_success").At(0, 640));
     return root;
 }

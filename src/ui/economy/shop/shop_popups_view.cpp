@@ -116,11 +116,13 @@ void BuildStaminaOffer(Node& parent) {
     const auto buy = AddButton(gemCard, "BuyStamina", Accent::Main).At(0, -204).Width(340);
     buy->onClick.Bind(offer, &UI_PurchaseStamina::PushPurchase);
     offer.buyButton = buy;
-    // The price is written in brown or red, so it needs a pale ground.
-    const auto plate = AddImage(*buy->face, "Plate", "ui/panel_flat", kText).At(20, 0).Size(200, 70);
+    // The price is written in brown or red, so it needs a pale ground: white, with a dark rim that parts it from the
+    // amber, is the one on which the brown stands out.
+    AddImage(*buy->face, "Rim", "ui/panel_flat", kOutline).At(20, 0).Size(214, 84);
+    const auto plate = AddImage(*buy->face, "Plate", "ui/panel_flat", Color::White()).At(20, 0).Size(202, 72);
     AddIcon(plate, "Gem", "icons/item/gem", 84).At(-96, 0);
     offer.priceText =
-        AddText(plate, "Price", std::to_string(offer.buyGemPrice), {{.size = 50, .weight = FontWeight::Heavy}})
+        AddText(plate, "Price", std::to_string(offer.buyGemPrice), {{.size = 58, .weight = FontWeight::Heavy}})
             .Stretch({30, 0, 0, 0});
 
     const auto [adCard, adsLeft] =

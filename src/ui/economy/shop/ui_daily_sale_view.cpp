@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "data/data_base.h"
+#include "engine/ui/layout.h"
 #include "framework/ui/auto/ui_status.h"
 #include "ui/economy/shop/shop_views.h"
 #include "ui/economy/shop/ui_daily_sale.h"
@@ -11,28 +14,52 @@ namespace {
 using namespace theme;
 
 constexpr float kWidth = 1000;
-constexpr float kTopHeight = 230;
-constexpr float kShelfHeight = 206;
+// Every shelf fits above the milestones on the shortest screen, so that none lies half under them; a taller screen
+// gives them more room.
+constexpr float kTopHeight = 212;
+constexpr float kShelfHeight = 154;
+constexpr float kRoomyShelfHeight = 206;
+constexpr float kShelfGap = 8;
+constexpr float kCellSize = 140;
 constexpr float kTrackHeight = 330;
 constexpr float kTrackLength = 850;
 constexpr int kCellsPerShelf = 3;
 
+/// Shares the list's height among the shelves, from the least that shows them all on the shortest screen up to their
+/// roomy height.
+class ShelfFit : public Layout {
+public:
+    Ref<ColumnLayout> column;
+
+    void Arrange() override {
+        std::vector<RectTransform*> lines;
+        for (Node* child : column->GetNode().Children())
+            if (child->IsActiveSelf()) lines.push_back(&RectTransform::Of(*child));
+        if (lines.empty()) return;
+        const float count = static_cast<float>(lines.size());
+        const float room =
+            Box().Size().y - column->padding.top - column->padding.bottom - column->spacing * (count - 1);
+        const float height = std::clamp(room / count, kShelfHeight, kRoomyShelfHeight);
+        for (RectTransform* line : lines)
+            if (line->Size().y != height) line->Height(height);
+    }
+};
+
 UI_DailyShopItemElement& AddShelf(Node& list, int number) {
     const bool isFree = number == 1;
     Node& line = AddBox(list, fmt::format("Shelf{}", number)).Height(kShelfHeight);
-    const auto card =
-        AddPanel(line, "Card", isFree ? PanelKind::Highlight : PanelKind::Card).Size(kWidth, kShelfHeight);
+    const auto card = AddPanel(line, "Card", isFree ? PanelKind::Highlight : PanelKind::Card).Width(kWidth).StretchY();
     auto& shelf = card.Add<UI_DailyShopItemElement>();
     shelf.imageBaseObj = card;
-    const auto goods = AddRow(card, "Goods", 20).Anchor(Anchor::Left).At(34, 4).Size(560, 170);
+    const auto goods = AddRow(card, "Goods", 20).Anchor(Anchor::Left).At(34, 2).Size(560, kCellSize);
     goods->align = Anchor::Left;
-    for (int cell = 0; cell < kCellsPerShelf; ++cell) shelf.uiItems.push_back(AddItemCell(goods, "Item", 156));
+    for (int cell = 0; cell < kCellsPerShelf; ++cell) shelf.uiItems.push_back(AddItemCell(goods, "Item", kCellSize));
 
     const auto buy = AddButton(card, fmt::format("Sale{}", number), isFree ? Accent::Second : Accent::Main,
                                {.icon = isFree ? "" : shop::kMoneyIcon})
                          .Anchor(Anchor::Right)
                          .At(-34, -4)
-                         .Width(320);
+                         .Size(320, 120);
     buy->onClick.Bind(shelf, &UI_DailyShopItemElement::PushPurchase);
     shelf.priceText = buy->label;
     shelf.checkIconObj = AddBadge(buy);
@@ -91,7 +118,8 @@ UI_DailySale& BuildDailySale(Node& parent) {
         AddRibbon(screen, "Title", "shop_sale", Accent::Danger).Anchor(Anchor::Top).Pivot(Anchor::Center).At(0, -85));
     sale.timeLeftText = AddTimeLeft(screen, Anchor::Top, {0, -156});
 
-    const auto list = AddScrollList(screen, "SaleShelves", 14).Stretch({0, kTopHeight, 0, kTrackHeight + 24});
+    const auto list = AddScrollList(screen, "SaleShelves", kShelfGap).Stretch({0, kTopHeight, 0, kTrackHeight + 24});
+    list.Add<ShelfFit>().column = list->content->GetComponent<ColumnLayout>();
     auto& tab = AddBox(screen, "DailyTab").Add<UI_DailySaleTab>();
     tab.tabName = UI_DailySale::kDaily;
     tab.enableObj = list;

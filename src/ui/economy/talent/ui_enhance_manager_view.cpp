@@ -53,7 +53,9 @@ void BuildTalentUnit(Node& node) {
     AddImage(marker, "Line", "", kPanelLight).At(-kMarkerOffset / 2, 0).Size(-kMarkerOffset, 8);
     AddIcon(marker, "Medal", "ui/level_medal", 130);
     unit.tmp_level = AddText(marker, "Number", "", kHeading).Width(110);
-    AddLabel(marker, "Title", "talent_rank", kNumber.Sized(32)).At(0, 88).Width(200);
+    // Under the medal: where the track comes to rest, a marker behind the footer hides its word with it, where one
+    // above would peek out over the footer's edge.
+    AddLabel(marker, "Title", "talent_rank", kNumber.Sized(32)).At(0, -88).Width(200);
 
     Node& branch = AddBox(node, "Branch").At(kBranchLength, 0);
     unit.spBranch = branch;
