@@ -27,3 +27,17 @@ endforeach()
 add_test(NAME layers.RefusesUpwardIncludesAndOtherLayersPlatformHeaders COMMAND tests/scripts/check_layers.sh
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
+# The whole tour, once in each language. It takes minutes, so only the optimised build has it by default.
+if(CMAKE_CXX_FLAGS MATCHES "-O2" AND NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
+  set(tour_default ON)
+else()
+  set(tour_default OFF)
+endif()
+option(DUSKRUN_TOUR_TESTS "Run the whole tour among the tests" ${tour_default})
+if(DUSKRUN_TOUR_TESTS)
+  foreach(language IN ITEMS en ja)
+    add_test(NAME tour.${language} COMMAND tests/scripts/tour.sh $<TARGET_FILE:duskrun-drive> ${language}
+             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(tour.${language} PROPERTIES TIMEOUT 1800)
+  endforeach()
+endif()
