@@ -24,21 +24,30 @@ function(duskrun_library name)
   target_precompile_headers(${name} REUSE_FROM common)
 endfunction()
 
-# A library of the folders below src/, standing on the layer declared before it.
+# A library of the folders below src/, standing on the layer declared before it. OWNS names the beginnings of the
+# platform and vendor headers that this layer alone may include.
 function(duskrun_layer name)
-  cmake_parse_arguments(arg "" "" "FOLDERS;PRIVATE" ${ARGN})
+  cmake_parse_arguments(arg "" "" "FOLDERS;PRIVATE;OWNS" ${ARGN})
   list(TRANSFORM arg_FOLDERS PREPEND src/ OUTPUT_VARIABLE paths)
   duskrun_library(${name} ${paths})
   target_link_libraries(${name} PUBLIC ${top_layer} PRIVATE ${arg_PRIVATE})
   list(JOIN arg_FOLDERS "," folders)
+  if(arg_OWNS)
+    list(JOIN arg_OWNS "," owns)
+    string(APPEND folders ":${owns}")
+  endif()
   set(top_layer ${name} PARENT_SCOPE)
+  set(layers ${layers} ${name} PARENT_SCOPE)
   set(layer_folders ${layer_folders} ${folders} PARENT_SCOPE)
 endfunction()
 
-# Fails the build when an include points up the layers.
+# Fails the build of any layer when an include points up the layers, or reaches for a header that another layer owns.
 function(duskrun_check_layers)
   add_custom_target(layers ALL COMMAND tools/check-layers ${layer_folders} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                     COMMENT "Checking the layers" VERBATIM)
+  foreach(layer IN LISTS layers)
+    add_dependencies(${layer} layers)
+  endforeach()
 endfunction()
 
 function(duskrun_program name)

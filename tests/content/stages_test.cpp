@@ -1,5 +1,6 @@
 #include <set>
 
+#include "drive/run_setup.h"
 #include "shipped_content.h"
 
 namespace duskrun {
@@ -33,6 +34,14 @@ TEST(StageContent, EveryStageIsOneThatTheRunCanPlay) {
         EXPECT_TRUE(IsDrawn(fmt::format("ground/field_{}", stage.fieldNum)));
         EXPECT_TRUE(HasText(fmt::format("500_Stage/StageName/{:03}", stage.stage)));
         EXPECT_TRUE(HasText(fmt::format("500_Stage/StageName/info/{:03}", stage.stage)));
+    }
+}
+
+TEST(StageContent, TheBotHasParGearForEveryPlayableMainStage) {
+    for (const StageData* stage : PlayableStages()) {
+        if (stage->stageType != StageType::Normal) continue;
+        ROW("StageData {}", stage->stage);
+        EXPECT_TRUE(HasParGear(stage->stage)) << "work it out as docs/balance.md does, and add it to kPar";
     }
 }
 

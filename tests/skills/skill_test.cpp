@@ -1,8 +1,13 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "app/scenes.h"
 #include "battle/field/digable_rock.h"
 #include "battle/field/digable_rock_manager.h"
+#include "data/skill_tables.h"
 #include "enemies/e_controller.h"
 #include "enemies/e_hp.h"
+#include "engine/core/paths.h"
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -30,6 +35,18 @@ enum Skill {
 };
 
 constexpr int kToughHp = 100'000'000;
+
+/// The skills of the table, weapons and power-ups aside, so that a skill added to it is fired here too.
+std::vector<int> TableSkills() {
+    std::ifstream file(Paths::Content() / "tables/skills.json");
+    const nlohmann::json table = nlohmann::json::parse(file);
+    std::vector<int> skills;
+    for (const nlohmann::json& skill : table.at("skills")) {
+        const int index = skill.at("skillIndex");
+        if (index >= kWeaponKindCount && index < SO_PowerUp::kFirstIndex) skills.push_back(index);
+    }
+    return skills;
+}
 
 class SkillTest : public ArmedBattleTest {
 protected:
@@ -102,14 +119,16 @@ TEST_P(EverySkillTest, HurtsAtEachStageReusesItsObjectsComesBackOnTheNextFloorAn
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, EverySkillTest, testing::Range(0, kWeaponKindCount));
-INSTANTIATE_TEST_SUITE_P(Skills, EverySkillTest, testing::Range<int>(GlowDart, Canary + 1));
+INSTANTIATE_TEST_SUITE_P(Skills, EverySkillTest, testing::ValuesIn(TableSkills()));
 
 TEST_F(SkillTest, TheSceneUnloadsWithEverySkillInFlight) {
     StartWith(WeaponKind::Sunshard);
     Post({9, 0});
-    for (int index = GlowDart; index <= Canary; ++index) Give(index, 5);
+    const std::vector<int> skills = TableSkills();
+    ASSERT_FALSE(skills.empty());
+    for (const int index : skills) Give(index, 5);
     Wait(4);
-    for (int index = GlowDart; index <= Canary; ++index) {
+    for (const int index : skills) {
         if (index != AshDrake) Evolve(index);
     }
     Wait(0.5f);

@@ -54,7 +54,16 @@ void AddTourForm(CLI::App& app, DriverOptions& options, Report& report) {
     form.add_option("--out", tour->out, "The folder for the pictures")->required();
     form.add_option("--lang", tour->language, "The language")->check(CLI::IsMember({"en", "ja"}));
     form.add_option("--only", tour->only, "Visit this area alone");
-    form.callback([&options, &report, tour] { report["screens"] = RunTour(options, *tour); });
+    form.get_option("--data-dir")
+        ->description(
+            "Where the saves are kept, each area's in a folder of its name, which the tour empties (default: temporary "
+            "folders)");
+    form.callback([&options, &report, tour] {
+        TourCounts byArea;
+        report["screens"] = RunTour(options, *tour, &byArea);
+        report["areas"] = Report::object();
+        for (const auto& [area, shots] : byArea) report["areas"][area] = shots;
+    });
 }
 
 void AddPlayForm(CLI::App& app, DriverOptions& options, Report& report) {

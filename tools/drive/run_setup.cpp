@@ -28,7 +28,7 @@ struct Outfit {
 
 /// By stage, from 1: the best piece for each slot that the stages before have paid for, at the level their blueprints
 /// and coins reach. docs/balance.md works out each row.
-constexpr std::array<Outfit, 6> kPar{{
+constexpr Outfit kPar[]{
     {},
     {{{{0, Rarity::normal, 6}, {101, Rarity::good, 1}, {}, {301, Rarity::normal, 6}, {}, {}}}, 9, 1},
     {{{{0, Rarity::normal, 9},
@@ -63,7 +63,7 @@ constexpr std::array<Outfit, 6> kPar{{
        {502, Rarity::excellent, 9}}},
      33,
      4},
-}};
+};
 
 Outfit Best() {
     Outfit best{.talents = 120, .spTalents = 19};
@@ -75,7 +75,7 @@ Outfit OutfitFor(const RunSetup& setup) {
     if (setup.gear == Gear::Max) return Best();
     if (setup.gear == Gear::None) return {};
     const int stage = setup.stage >= kFirstEventStage ? 2 : setup.stage;
-    if (stage < 1 || stage > static_cast<int>(kPar.size())) {
+    if (!HasParGear(stage)) {
         throw DriveError(fmt::format("There is no par gear for stage {}; add it to kPar", setup.stage));
     }
     return kPar[static_cast<size_t>(stage - 1)];
@@ -100,6 +100,8 @@ void Dress(PlayerSaveData& player, const RunSetup& setup) {
 }
 
 }  // namespace
+
+bool HasParGear(int stage) { return stage >= 1 && stage <= static_cast<int>(std::size(kPar)); }
 
 void EnterRun(Driver& driver, const RunSetup& setup) {
     driver.Until([] { return World::Current().SceneName() == kBattleScene; }, "the battle scene");

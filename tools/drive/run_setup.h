@@ -21,6 +21,9 @@ struct RunSetup {
     std::function<void(PlayerSaveData&)> edit;
 };
 
+/// Whether `Gear::Par` is worked out for this main stage.
+bool HasParGear(int stage);
+
 /// Takes a driver that was launched into the battle scene through the start-up gate, and prepares the save just before
 /// the run reads it.
 void EnterRun(Driver& driver, const RunSetup& setup);

@@ -13,7 +13,15 @@ Tour::Tour(DriverOptions driverOptions, TourOptions options, std::string area)
     : driverOptions_(std::move(driverOptions)), options_(std::move(options)), area_(std::move(area)) {}
 
 Driver& Tour::Launch(std::string scene, std::function<void()> prepare) {
+    driver_.reset();
     DriverOptions launch = driverOptions_;
+    // Every launch starts from a new save, as it does in a temporary folder. In a given folder each area keeps its
+    // own, so that what one area leaves, such as a run to resume, never shows in another's pictures.
+    if (!launch.settings.dataDir.empty()) {
+        launch.settings.dataDir /= area_;
+        std::filesystem::remove_all(launch.settings.dataDir);
+        std::filesystem::create_directories(launch.settings.dataDir);
+    }
     launch.settings.scene = std::move(scene);
     launch.prepare = [japanese = options_.language == "ja", prepare = std::move(prepare)] {
         setenv("LC_ALL", japanese ? "ja_JP.UTF-8" : "C.UTF-8", 1);  // a new save takes the system's language
@@ -25,12 +33,15 @@ Driver& Tour::Launch(std::string scene, std::function<void()> prepare) {
 
 void Tour::Shot(std::string_view name, float settleSeconds) {
     if (!driver_) throw DriveError("Launch the game before taking a picture");
+    if (!names_.emplace(name).second) {
+        throw DriveError(
+            fmt::format("Two stops of the area {} are named {}; the second would hide the first", area_, name));
+    }
     driver_->Wait(settleSeconds);
     driver_->Shot(options_.out / fmt::format("{}_{}.png", area_, name));
-    ++shotCount_;
 }
 
-int RunTour(const DriverOptions& driverOptions, const TourOptions& options) {
+int RunTour(const DriverOptions& driverOptions, const TourOptions& options, TourCounts* byArea) {
     std::vector<TourArea> areas = TourAreas();
     if (!options.only.empty()) {
         std::vector<std::string> names;
@@ -47,6 +58,7 @@ int RunTour(const DriverOptions& driverOptions, const TourOptions& options) {
         Tour tour(driverOptions, options, area.name);
         Guarded("touring " + area.name, [&] { area.visit(tour); });
         shots += tour.ShotCount();
+        if (byArea) byArea->emplace_back(area.name, tour.ShotCount());
     }
     return shots;
 }

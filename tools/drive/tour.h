@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "drive/driver.h"
 
@@ -25,23 +28,28 @@ public:
 
     /// What this area's launches start with.
     Settings& LaunchSettings() { return driverOptions_.settings; }
-    /// Launches the game in the tour's language, in this scene or else in its first. An earlier launch is quit.
+    /// Launches the game in the tour's language, in this scene or else in its first, on a new save. An earlier launch
+    /// is quit. With a data folder, the save is kept in its subfolder named after the area, which each launch empties.
     /// `prepare` runs before the scene is loaded.
     Driver& Launch(std::string scene = "", std::function<void()> prepare = {});
-    /// Lets entrances finish, and writes `<area>_<name>.png`.
+    /// Lets entrances finish, and writes `<area>_<name>.png`. Two stops of an area may not share a name.
     void Shot(std::string_view name, float settleSeconds = 0.6f);
 
-    int ShotCount() const { return shotCount_; }
+    int ShotCount() const { return static_cast<int>(names_.size()); }
 
 private:
     DriverOptions driverOptions_;
     TourOptions options_;
     std::string area_;
     std::optional<Driver> driver_;
-    int shotCount_ = 0;
+    std::set<std::string, std::less<>> names_;
 };
 
-/// Visits the areas and answers how many pictures were taken. An area that fails is a fault, and the tour goes on.
-int RunTour(const DriverOptions& driverOptions, const TourOptions& options);
+/// How many pictures an area took, in the order of the tour.
+using TourCounts = std::vector<std::pair<std::string, int>>;
+
+/// Visits the areas and answers how many pictures were taken, and how many each area took into `byArea`. An area
+/// that fails is a fault, and the tour goes on.
+int RunTour(const DriverOptions& driverOptions, const TourOptions& options, TourCounts* byArea = nullptr);
 
 }  // namespace duskrun

@@ -1,5 +1,8 @@
 #include "drive/tour/areas.h"
 
+#include "data/data_base.h"
+#include "drive/driver.h"
+
 namespace duskrun {
 
 std::vector<TourArea> TourAreas() {
@@ -9,6 +12,15 @@ std::vector<TourArea> TourAreas() {
         {"enemies", TourEnemies}, {"skills", TourSkills},         {"zones", TourZones},   {"older", TourOlderSkills},
         {"sheets", TourSheets},   {"prototypes", TourPrototypes},
     };
+}
+
+std::vector<int> CommonKinds() {
+    std::vector<int> kinds;
+    for (const EnemyData& enemy : DataBase::Inst->mSO_DB_Enemy.allEnemyDatas) {
+        if (enemy.EType == EnemyData::EnemyType::Normal && enemy.dropItemIndex == 0) kinds.push_back(enemy.index);
+    }
+    if (kinds.empty()) throw DriveError("The enemy table has no common enemy for a crowd");
+    return kinds;
 }
 
 }  // namespace duskrun

@@ -15,6 +15,10 @@ struct TourArea {
 /// The areas in the order of the tour.
 std::vector<TourArea> TourAreas();
 
+/// The common enemies of the enemy table, those that the waves send and that drop no item of their own, in table
+/// order. A crowd takes them in turn, so that it shows every kind.
+std::vector<int> CommonKinds();
+
 // Each area has a source file of its own in this folder.
 void TourLaunch(Tour& tour);
 void TourCheats(Tour& tour);

@@ -13,7 +13,6 @@
 namespace duskrun {
 namespace {
 
-constexpr int kCommonKinds = 18;
 constexpr int kCrowdSize = 150;
 constexpr int kFirstElite = 101;
 constexpr int kFusebug = 9;
@@ -34,9 +33,11 @@ Driver& StartWatching(Tour& tour) {
 
 void VisitCrowd(Tour& tour) {
     EnemyGenerator& spawner = *EnemyGenerator::Inst;
+    const std::vector<int> kinds = CommonKinds();
     for (int i = 0; i < kCrowdSize; ++i) {
         const float place = static_cast<float>(i);
-        spawner.Spawn(1 + i % kCommonKinds, NearHero(DirectionOf(137.5f * place) * (14 + place / 7)));
+        spawner.Spawn(kinds[static_cast<size_t>(i) % kinds.size()],
+                      NearHero(DirectionOf(137.5f * place) * (14 + place / 7)));
     }
     const Ref<E_controller> elite = spawner.Spawn(kFirstElite, NearHero({-8, 18}));
     const Ref<E_controller> fusebug = spawner.Spawn(kFusebug, NearHero({5, -8}));

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "battle/hero/player_hp.h"
 #include "battle/hero/player_level_cont.h"
 #include "battle/hero/player_manager.h"
@@ -10,13 +12,13 @@
 #include "services/scene_names.h"
 #include "skills/attack_cont.h"
 #include "skills/player_attack_manager.h"
+#include "skills/weapon/weapon_kind.h"
 #include "ui/battle/ui_manager.h"
 
 namespace duskrun {
 namespace {
 
 constexpr int kShownLevel = 4;
-constexpr int kCommonKinds = 18;
 constexpr float kNoLevelUp = 1e9f;
 constexpr int kRingSize = 18;
 constexpr int kSecondDrake = 21;
@@ -28,17 +30,42 @@ constexpr int kLongestRestFrames = 600;
 
 struct SkillStop {
     int skill;
-    std::string_view name;
+    std::string name;
     /// How long after a volley begins it reads best.
-    float seconds;
+    float seconds = 0.5f;
 };
 
-constexpr std::array kSkills{
-    SkillStop{10, "glow_dart", 0.5f},    SkillStop{11, "boomerang", 0.5f},    SkillStop{12, "spanner", 0.5f},
-    SkillStop{13, "cart_wheel", 0.5f},   SkillStop{14, "dynamite", 0.5f},     SkillStop{15, "stalactite", 0.5f},
-    SkillStop{16, "lantern_glow", 0.5f}, SkillStop{17, "frost_quartz", 0.5f}, SkillStop{18, "boulder", 0.5f},
-    SkillStop{19, "lamp_oil", 1.1f},     SkillStop{20, "drakes", 0.5f},       SkillStop{22, "canary", 0.5f},
+/// Where a skill's stop differs from the rest. The second drake is shown beside the first.
+constexpr std::array kOwnStops{
+    std::tuple{19, std::string_view{}, 1.1f},
+    std::tuple{20, std::string_view{"drakes"}, 0.5f},
 };
+
+/// "Lamp Oil" is lamp_oil.
+std::string FileName(std::string_view skillName) {
+    std::string name;
+    for (const char letter : skillName) {
+        name += letter == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    return name;
+}
+
+/// A stop for every skill of the table, weapons and power-ups aside, so that a new skill is shown too.
+std::vector<SkillStop> SkillStops() {
+    std::vector<SkillStop> stops;
+    for (const SO_SkillParameter& skill : DataBase::Inst->mSO_DB_Skill.skills) {
+        const int index = skill.skillIndex;
+        if (index < kWeaponKindCount || index >= SO_PowerUp::kFirstIndex || index == kSecondDrake) continue;
+        SkillStop stop{index, FileName(skill.skillName)};
+        for (const auto& [ownSkill, ownName, ownSeconds] : kOwnStops) {
+            if (ownSkill != index) continue;
+            if (!ownName.empty()) stop.name = ownName;
+            stop.seconds = ownSeconds;
+        }
+        stops.push_back(std::move(stop));
+    }
+    return stops;
+}
 
 Player_Manager& Hero() { return *Player_Manager::Inst; }
 
@@ -54,9 +81,11 @@ void Give(int id, int levels) {
 /// A ring of common enemies closing in, so that the aimed skills have targets.
 void CloseIn() {
     const Vec2 hero = Hero().GetNode().Position();
+    const std::vector<int> kinds = CommonKinds();
     for (int i = 0; i < kRingSize; ++i) {
         const float place = static_cast<float>(i);
-        EnemyGenerator::Inst->Spawn(1 + i % kCommonKinds, hero + DirectionOf(137.5f * place) * (12 + place / 4));
+        EnemyGenerator::Inst->Spawn(kinds[static_cast<size_t>(i) % kinds.size()],
+                                    hero + DirectionOf(137.5f * place) * (12 + place / 4));
     }
 }
 
@@ -95,7 +124,9 @@ void Show(Tour& tour, const SkillStop& stop) {
 }  // namespace
 
 void TourSkills(Tour& tour) {
-    for (const SkillStop& stop : kSkills) Show(tour, stop);
+    // The tables are read at the first launch.
+    tour.Launch();
+    for (const SkillStop& stop : SkillStops()) Show(tour, stop);
 }
 
 }  // namespace duskrun

@@ -13,7 +13,6 @@
 namespace duskrun {
 namespace {
 
-constexpr int kCommonKinds = 18;
 constexpr float kNoLevelUp = 1e9f;
 constexpr int kCrowdSize = 30;
 /// Pieces whose excellent rarity skill leaves a zone or a blast: a fire ring every thirty seconds, a frost ring
@@ -38,10 +37,11 @@ void Wear(PlayerSaveData& player) {
 std::vector<Ref<E_controller>> CloseIn() {
     const Vec2 hero = Player_Manager::Inst->GetNode().Position();
     std::vector<Ref<E_controller>> crowd;
+    const std::vector<int> kinds = CommonKinds();
     for (int i = 0; i < kCrowdSize; ++i) {
         const float place = static_cast<float>(i);
-        crowd.push_back(
-            EnemyGenerator::Inst->Spawn(1 + i % kCommonKinds, hero + DirectionOf(137.5f * place) * (8 + place / 5)));
+        crowd.push_back(EnemyGenerator::Inst->Spawn(kinds[static_cast<size_t>(i) % kinds.size()],
+                                                    hero + DirectionOf(137.5f * place) * (8 + place / 5)));
     }
     return crowd;
 }
