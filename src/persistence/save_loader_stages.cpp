@@ -70,6 +70,7 @@ void SaveLoader::CheckSelectedStage() {
     const int selected = player.selectedStageNum;
     if (stages.stageDatas.First(&StageData::stage, selected) && hasIcon(selected)) return;
 
+    // The look-ups log what is missing.
     stages.Get_StageData(selected);
     stages.Get_StageIconData(selected);
     std::optional<int> highest;
