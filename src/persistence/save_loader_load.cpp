@@ -1,5 +1,6 @@
 #include "data/data_base.h"
 #include "engine/core/clock.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "persistence/save_loader.h"
@@ -64,7 +65,12 @@ void CheckRecord(SaveFile& file) { ReadCheckedRecord(file); }
 }  // namespace
 
 SaveFile& SaveLoader::File() {
-    if (!file_) RecoverSaveFile(file_.emplace(Paths::Data() / path_playerData, SaveStoreSettings()), CheckRecord);
+    if (!file_) {
+        const std::filesystem::path path = Paths::Data() / path_playerData;
+        RemoveLeftoverTemporaries(path);
+        RemoveLeftoverTemporaries(path.string() + ".bac");
+        RecoverSaveFile(file_.emplace(path, SaveStoreSettings()), CheckRecord);
+    }
     return *file_;
 }
 

@@ -231,6 +231,9 @@ TEST_F(StoreTest, AKilledGameComesBackWithTheRecordFromBeforeOrAfterItsSave) {
         ASSERT_EQ(Player().totalEndCount, Player().totalPlayCount);
     }
     EXPECT_THAT(FilesKeptAside(), testing::IsEmpty());
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        EXPECT_THAT(entry.path().string(), Not(HasSubstr(".tmp-"))) << "a killed write leaves its temporary file";
+    }
     munmap(shared, sizeof(int));
 }
 

@@ -10,6 +10,9 @@
 namespace duskrun {
 namespace {
 
+constexpr const char* kTemporarySuffix = ".tmp-";
+constexpr size_t kUniqueLength = 6;
+
 class OpenFile {
 public:
     OpenFile(std::filesystem::path path, int flags)
@@ -68,7 +71,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     const OpenFile folder(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
     // A fixed name could already be taken, by a folder or by a file that is not ours, and then no write would ever
     // get through.
-    const OpenFile temporary = OpenFile::Fresh(path.string() + ".tmp-XXXXXX");
+    const OpenFile temporary = OpenFile::Fresh(path.string() + kTemporarySuffix + "XXXXXX");
     try {
         temporary.WriteAndFlush(bytes);
         std::filesystem::rename(temporary.Path(), path);
@@ -77,6 +80,18 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         throw;
     }
     folder.Flush();  // makes the rename last; not every file system can, and the new file is whole either way
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + kTemporarySuffix;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::absolute(path).parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + kUniqueLength && name.starts_with(prefix) && entry.is_regular_file(error)) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
 }
 
 }  // namespace duskrun
