@@ -38,6 +38,8 @@ public:
     static constexpr const char* key_stagePlayingData = "key_stagePlayingData";
     static constexpr const char* key_setting = "key_setting";
     static constexpr const char* key_checkpoint = "key_checkpoint";
+    /// Set once the older file's record has been moved in, while that file could not be deleted.
+    static constexpr const char* key_olderSaveMigrated = "key_olderSaveMigrated";
     static constexpr const char* path_playerData = "playerSaveData_en.es3";
     static constexpr const char* path_playerData_old = "playerSaveData.es3";
 
@@ -325,8 +327,11 @@ private:
     Task<> SaveAndWait();
 
     bool MigrateOlderFile();
+    bool HasMigrated();
+    bool KeepCurrentFileAside();
     void ReadOrCreateRecord();
     void RunDayCheck();
+    void CheckSelectedStage();
 
     int AddToStack(int itemId, int delta);
     Task<> AddItemAndReport(S_ItemData item);

@@ -1,5 +1,6 @@
 #include "data/data_base.h"
 #include "engine/core/clock.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "persistence/save_loader.h"
@@ -14,16 +15,62 @@ std::shared_ptr<PlayerSaveData> ReadRecord(SaveFile& file) {
     return std::make_shared<PlayerSaveData>(FromRecordText<PlayerSaveData>(file.Read(SaveLoader::key_playerSaveData)));
 }
 
-void CheckRecord(SaveFile& file) {
-    if (!TryFromTickText(ReadRecord(file)->dayParameterInitializeDate)) {
-        throw SaveError(file.Path().string() + " holds no readable day stamp");
+/// The record's own default for a moment kept as tick text is date text, so a record that lacks one of those fields
+/// holds date text there.
+void FixTickText(std::string& field) {
+    if (TryFromTickText(field)) return;
+    try {
+        field = ToTickText(FromDateText(field));
+    } catch (const std::invalid_argument&) {
     }
 }
+
+/// Every moment that the game reads from the record, so that a bad one counts against this copy now and not at home
+/// on every launch.
+void CheckDates(const SaveFile& file, PlayerSaveData& record) {
+    const auto fail = [&](const char* field, const std::string& text) {
+        throw SaveError(fmt::format("{} holds no readable {}: \"{}\"", file.Path().string(), field, text));
+    };
+    FixTickText(record.patrolRewardGetTime);
+    const std::pair<const char*, const std::string*> tickTexts[] = {
+        {"day stamp", &record.dayParameterInitializeDate},
+        {"patrolRewardGetTime", &record.patrolRewardGetTime},
+    };
+    for (const auto& [field, text] : tickTexts) {
+        if (!TryFromTickText(*text)) fail(field, *text);
+    }
+    const std::pair<const char*, const std::string*> dateTexts[] = {
+        {"staminaRecoveryStartTime", &record.staminaRecoveryStartTime},
+        {"freeRareGachaGetTime", &record.freeRareGachaGetTime},
+        {"freeNormalGachaGetTime", &record.freeNormalGachaGetTime},
+        {"startTime", &record.startDash7DayCarnivalData.startTime},
+    };
+    for (const auto& [field, text] : dateTexts) {
+        try {
+            FromDateText(*text);
+        } catch (const std::invalid_argument&) {
+            fail(field, *text);
+        }
+    }
+}
+
+std::shared_ptr<PlayerSaveData> ReadCheckedRecord(SaveFile& file) {
+    auto record = ReadRecord(file);
+    CheckDates(file, *record);
+    return record;
+}
+
+void CheckRecord(SaveFile& file) { ReadCheckedRecord(file); }
 
 }  // namespace
 
 SaveFile& SaveLoader::File() {
-    if (!file_) RecoverSaveFile(file_.emplace(Paths::Data() / path_playerData, SaveStoreSettings()), CheckRecord);
+    if (!file_) {
+        const std::filesystem::path path = Paths::Data() / path_playerData;
+        RemoveLeftoverTemporaries(path);
+        RemoveLeftoverTemporaries(path.string() + ".bac");
+        RecoverSaveFile(file_.emplace(path, SaveStoreSettings()), CheckRecord);
+    }
     return *file_;
 }
 
@@ -42,12 +89,13 @@ std::shared_ptr<PlayerSaveData> SaveLoader::Load_PlayerSaveData() {
 
 void SaveLoader::ReadOrCreateRecord() {
     try {
-        playerSaveData_Loaded = ReadRecord(File());
+        playerSaveData_Loaded = ReadCheckedRecord(File());
     } catch (const std::exception&) {
         Log("<color=color.yellow>PlayerSaveData and DebugData are not exist. create new saveData</color>");
         Save(Create_NewPlayerSaveData());
         return;
     }
+    CheckSelectedStage();
     RunDayCheck();
 }
 
@@ -63,31 +111,68 @@ void SaveLoader::RunDayCheck() {
 bool SaveLoader::MigrateOlderFile() {
     SaveFile older = OlderFile();
     if (!older.Exists()) return false;
+    if (HasMigrated()) {
+        LogWarning("The older save {} was moved into this one before, and is left alone", older.Path().string());
+        return false;
+    }
 
     Log("暗号化前のdata => 移行して削除");
     std::shared_ptr<PlayerSaveData> record;
     try {
         record = ReadRecord(older);
+        // Without a readable stamp the next launch would take the migrated record for a damaged one.
+        if (!TryFromTickText(record->dayParameterInitializeDate)) {
+            record->dayParameterInitializeDate = ToTickText(NtpDate::Now());
+        }
+        CheckDates(older, *record);
     } catch (const std::exception& error) {
         LogWarning("The older save is unreadable and stays where it is: {}", error.what());
         return false;
     }
-    // Without a readable stamp the next launch would take the migrated record for a damaged one.
-    if (!TryFromTickText(record->dayParameterInitializeDate)) {
-        record->dayParameterInitializeDate = ToTickText(NtpDate::Now());
-    }
+    if (!KeepCurrentFileAside()) return false;
     olderFileAwaitsDeletion_ = true;
     Save(record);
+    CheckSelectedStage();
     return true;
 }
 
+/// The older record takes the place of the current one, which is kept beside it. The current file's other keys stay.
+bool SaveLoader::KeepCurrentFileAside() {
+    try {
+        if (File().Exists()) {
+            LogWarning("The older save replaces the current one, which is kept as {}",
+                       File().CopyAside("replaced").string());
+        }
+        return true;
+    } catch (const std::exception& error) {
+        LogWarning("The older save waits, as the current one could not be kept aside: {}", error.what());
+        return false;
+    }
+}
+
+bool SaveLoader::HasMigrated() {
+    try {
+        return File().HasKey(key_olderSaveMigrated);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// An older file that outlives its migration must not be moved in again: that would undo whatever was earned since.
 void SaveLoader::DeleteOlderFile() {
     try {
         OlderFile().Delete();
         OlderFile().Backup().Delete();
         olderFileAwaitsDeletion_ = false;
+        return;
     } catch (const std::runtime_error& error) {
         LogWarning("The older save is still there: {}", error.what());
+    }
+    try {
+        File().Write(key_olderSaveMigrated, "1");
+        olderFileAwaitsDeletion_ = false;
+    } catch (const std::runtime_error& error) {
+        LogWarning("The older save will be moved in again next time: {}", error.what());
     }
 }
 

@@ -47,7 +47,11 @@ void SaveLoader::DataCheck_1DayParaInitialize() {
     }
     const DateTime last = FromTickText(Player().dayParameterInitializeDate);
     const DateTime now = NtpDate::Now();
-    if (GetNextDayBoundary(last) > now) return;
+    // A stamp ahead of the clock came from a time that was wrong. Waiting for it would stop the day for good, so that
+    // day counts as passed.
+    const bool isAhead = last > now;
+    if (isAhead) LogWarning("The last day reset is stamped {}, after the time now; the day is reset", ToDateText(last));
+    if (!isAhead && GetNextDayBoundary(last) > now) return;
     if (!AnalyticsManager::Inst) {
         Log("AnalyticsManager is missing, so the day is not reset");
         return;

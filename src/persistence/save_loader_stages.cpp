@@ -49,7 +49,43 @@ Task<> WithoutFailing(Task<> save) {
     }
 }
 
+/// Stage 1 is always open, any other once the stage before it is cleared.
+bool IsOpenMainStage(const PlayerSaveData& player, const StageData& row) {
+    if (row.stageType != StageType::Normal) return false;
+    if (row.stage == 1) return true;
+    const auto before = FindRecord(player.S_StageDatas, &S_StageData::stageNum, row.stage - 1);
+    return row.isActive == 1 && before && before->clearLevel >= 0;
+}
+
 }  // namespace
+
+/// Home shows the selected stage's row and icon, so a selection that has either missing moves to the highest stage the
+/// player can play.
+void SaveLoader::CheckSelectedStage() {
+    const SO_StageData& stages = DataBase::Inst->mSO_StageData;
+    PlayerSaveData& player = *playerSaveData_Loaded;
+    const auto hasIcon = [&](int stage) {
+        return stages.stageIconSettings.First(&StageIconSetting::stageIndex, stage);
+    };
+    const int selected = player.selectedStageNum;
+    if (stages.stageDatas.First(&StageData::stage, selected) && hasIcon(selected)) return;
+
+    // The look-ups log what is missing.
+    stages.Get_StageData(selected);
+    stages.Get_StageIconData(selected);
+    std::optional<int> highest;
+    for (const StageData& row : stages.stageDatas) {
+        if (IsOpenMainStage(player, row) && hasIcon(row.stage) && (!highest || row.stage > *highest)) {
+            highest = row.stage;
+        }
+    }
+    if (!highest) {
+        LogError("The selected stage {} cannot be shown, and no stage can take its place", selected);
+        return;
+    }
+    LogWarning("The selected stage {} is not in the tables; stage {} is selected instead", selected, *highest);
+    player.selectedStageNum = *highest;
+}
 
 int SaveLoader::GetMaxStageClearData() {
     int highest = 0;

@@ -25,9 +25,14 @@ int SaveLoader::Get_ItemCount(int itemId) {
     return stack ? stack->count : 0;
 }
 
-/// Answers the new count. A save from before the item existed has no stack for it yet.
+/// Answers the new count. A save from before the item existed has no stack for it yet. A stack stops at the ends of its
+/// range rather than wrapping round to the other end.
 int SaveLoader::AddToStack(int itemId, int delta) {
-    return FindOrAddRecord(Player().S_ItemDatas, &S_ItemData::itemId, itemId)->count += delta;
+    int& count = FindOrAddRecord(Player().S_ItemDatas, &S_ItemData::itemId, itemId)->count;
+    const std::int64_t total = std::int64_t{count} + delta;
+    count = static_cast<int>(
+        std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return count;
 }
 
 int SaveLoader::Get_StaminaData() { return Get_ItemCount(DataBase::STAMINA_ID); }

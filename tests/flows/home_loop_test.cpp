@@ -79,6 +79,21 @@ TEST_F(HomeLoop, ANewPlayerClearsTheFirstStageOpensAChestAndResumesTheSecondAfte
     EXPECT_EQ(Coins(), coinsAfterRun + 1000);
 }
 
+// The home panel shows the selected stage's row and icon; a save that names a stage without them must still get in.
+TEST_F(HomeLoop, ASelectionOfNoStageFallsBackToTheHighestOpenOne) {
+    Start({.clearedStages = 2, .edit = [](PlayerSaveData& player) { player.selectedStageNum = 3; }});
+    const std::string third = driver->TextOf("StagePanel/StageName/Label");
+    for (const int bad : {0, -1, 8, 9999}) {
+        Player().selectedStageNum = bad;
+        Save().Save();
+        RelaunchHome();
+        EXPECT_EQ(Player().selectedStageNum, 3) << bad;
+        EXPECT_EQ(driver->TextOf("StagePanel/StageName/Label"), third) << bad;
+    }
+    Press("StagePicture");
+    EXPECT_TRUE(driver->IsShown("StageSelect"));
+}
+
 TEST_F(HomeLoop, ARunNeedsFiveStamina) {
     Start();
     Save().Save_StaminaChange(4 - Stamina(), true);

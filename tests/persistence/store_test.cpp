@@ -1,8 +1,12 @@
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <random>
@@ -163,6 +167,45 @@ TEST_F(StoreTest, AnUnreadableDayStampFallsBackToTheBackup) {
     EXPECT_EQ(Player().rank, 7);
 }
 
+// Home reads each of these moments on every launch, so a copy with one that does not parse must be refused at once.
+TEST_F(StoreTest, AnyUnreadableStoredDateFallsBackToTheBackup) {
+    using Field = std::string& (*)(PlayerSaveData&);
+    const std::pair<const char*, Field> fields[] = {
+        {"day stamp", [](PlayerSaveData& p) -> std::string& { return p.dayParameterInitializeDate; }},
+        {"patrol", [](PlayerSaveData& p) -> std::string& { return p.patrolRewardGetTime; }},
+        {"stamina", [](PlayerSaveData& p) -> std::string& { return p.staminaRecoveryStartTime; }},
+        {"rare chest", [](PlayerSaveData& p) -> std::string& { return p.freeRareGachaGetTime; }},
+        {"normal chest", [](PlayerSaveData& p) -> std::string& { return p.freeNormalGachaGetTime; }},
+        {"seven days", [](PlayerSaveData& p) -> std::string& { return p.startDash7DayCarnivalData.startTime; }},
+    };
+    for (const char* bad : {"", "soon", "2024/13/01 10:00:00", "-1"}) {
+        for (const auto& [name, field] : fields) {
+            SaveRank(7);
+            PlayerSaveData broken = Player();
+            broken.rank = 99;
+            field(broken) = bad;
+            SaveFile(SavePath(), {settings.savePassword}).Write(SaveLoader::key_playerSaveData, ToRecordText(broken));
+            Launch();
+            EXPECT_EQ(Player().rank, 7) << name << " " << bad;
+            EXPECT_EQ(FilesKeptAside().size(), 1) << name << " " << bad;
+            for (const auto& entry : fs::directory_iterator(folder.Path())) {
+                if (entry.path().string().find(".unreadable-") != std::string::npos) fs::remove(entry);
+            }
+        }
+    }
+}
+
+// The record's own default for the patrol time is date text, which is what a record without the field reads as.
+TEST_F(StoreTest, APatrolTimeInDateTextIsReadAsTheSameMoment) {
+    PlayerSaveData record = Player();
+    record.rank = 4;
+    record.patrolRewardGetTime = "2024/05/01 10:00:00";
+    SaveFile(SavePath(), {settings.savePassword}).Write(SaveLoader::key_playerSaveData, ToRecordText(record));
+    Launch();
+    EXPECT_EQ(Player().rank, 4);
+    EXPECT_EQ(FromTickText(Player().patrolRewardGetTime), DateTime::From(2024, 5, 1, 10));
+}
+
 TEST_F(StoreTest, AKilledGameComesBackWithTheRecordFromBeforeOrAfterItsSave) {
     void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     auto* lastCompleted = new (shared) std::atomic<int>(0);
@@ -188,6 +231,9 @@ TEST_F(StoreTest, AKilledGameComesBackWithTheRecordFromBeforeOrAfterItsSave) {
         ASSERT_EQ(Player().totalEndCount, Player().totalPlayCount);
     }
     EXPECT_THAT(FilesKeptAside(), testing::IsEmpty());
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        EXPECT_THAT(entry.path().string(), Not(HasSubstr(".tmp-"))) << "a killed write leaves its temporary file";
+    }
     munmap(shared, sizeof(int));
 }
 
@@ -199,9 +245,68 @@ TEST_F(StoreTest, AFullDiskLeavesTheLastGoodSaveAndTheChangeGoesOutLater) {
     }
     EXPECT_EQ(TakeFaults(), 1);
     EXPECT_EQ(Stored().rank, 3);
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        EXPECT_THAT(entry.path().string(), Not(HasSubstr(".tmp"))) << "a failed write leaves its temporary file";
+    }
 
     Save().Save_GamePlayTotalCount();
     EXPECT_EQ(Stored().rank, 4);
+}
+
+// A fixed name for the temporary file could be taken by anything, and then no save would ever get through.
+TEST_F(StoreTest, SavesGetThroughWhateverHoldsTheNamesBesideTheFile) {
+    for (const char* taken : {".tmp", ".bac.tmp"}) {
+        fs::create_directory(SavePath().string() + taken);
+    }
+    SaveRank(6);
+    EXPECT_EQ(Stored().rank, 6);
+    Launch();
+    EXPECT_EQ(Player().rank, 6);
+    EXPECT_TRUE(fs::is_directory(SavePath().string() + ".tmp"));
+}
+
+// A day stamp from a forged time far ahead would otherwise hold the day still until that time comes.
+TEST_F(StoreTest, ADayStampAheadOfTheClockCountsAsADayPassed) {
+    Player().dayParameterInitializeDate = ToTickText(clock.Now().AddDays(3000));
+    Player().quickPatrolGetCount = 2;
+    Save().Save();
+    Launch();
+    EXPECT_EQ(Player().quickPatrolGetCount, 0);
+    EXPECT_NEAR((FromTickText(Player().dayParameterInitializeDate) - clock.Now()).TotalSeconds(), 0, 60);
+
+    Player().quickPatrolGetCount = 2;
+    Save().Save();
+    Launch();
+    EXPECT_EQ(Player().quickPatrolGetCount, 2);  // the same day
+    clock.Jump(TimeSpan::FromDays(1));
+    Launch();
+    EXPECT_EQ(Player().quickPatrolGetCount, 0);
+}
+
+TEST_F(StoreTest, ASelectionWithoutAStageOrAnIconFallsBackToTheHighestOpenStage) {
+    const auto relaunchWith = [&](int selected) {
+        Player().selectedStageNum = selected;
+        Save().Save();
+        Launch();
+        return Player().selectedStageNum;
+    };
+    for (const int bad : {0, -1, 8, 9999}) EXPECT_EQ(relaunchWith(bad), 1) << bad;
+    for (const int cleared : {1, 2}) Save().Get_stageData(cleared)->clearLevel = 0;
+    EXPECT_EQ(relaunchWith(8), 3);
+    EXPECT_EQ(relaunchWith(2), 2);
+    EXPECT_EQ(Player().S_StageDatas.size(), Tables().mSO_StageData.stageDatas.size());  // no record for a bad stage
+
+    // The tables may lack the selected stage's icon too.
+    Rows<StageIconSetting>& icons = Tables().mSO_StageData.stageIconSettings;
+    std::vector<StageIconSetting> kept;
+    for (const StageIconSetting& icon : icons) {
+        if (icon.stageIndex != 3) kept.push_back(icon);
+    }
+    icons.Replace(std::move(kept));
+    Player().selectedStageNum = 3;
+    Save().Save();
+    Save().playerSaveData_Loaded = nullptr;
+    EXPECT_EQ(Save().Load_PlayerSaveData()->selectedStageNum, 2);
 }
 
 TEST_F(StoreTest, LoadingAgainKeepsTheLiveRecordAndItsUnsavedChanges) {
@@ -221,6 +326,64 @@ TEST_F(StoreTest, TheOlderFileWinsOnceAndSparesTheSettings) {
     Launch();
     EXPECT_EQ(Player().rank, 12);
     EXPECT_FALSE(Save().Settings().BGM);
+}
+
+TEST_F(StoreTest, TheCurrentFileIsKeptBeforeTheOlderOneReplacesIt) {
+    SaveRank(30);
+    const std::string current = ReadFile(SavePath());
+    WriteOlderFile(12);
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    Launch();
+    EXPECT_EQ(Player().rank, 12);
+    EXPECT_EQ(ReadFile(SavePath().string() + ".replaced-1"), current);
+    EXPECT_THAT(warnings, Contains(HasSubstr(".replaced-1")));
+}
+
+/// The file cannot be deleted or changed, not even by the superuser, for as long as this exists.
+class Undeletable {
+public:
+    explicit Undeletable(const fs::path& path) : path_(path) { isSet_ = SetFlag(true); }
+    ~Undeletable() {
+        if (isSet_) SetFlag(false);
+    }
+    bool IsSet() const { return isSet_; }
+
+private:
+    bool SetFlag(bool on) const {
+        const int descriptor = open(path_.c_str(), O_RDONLY);
+        int flags = 0;
+        const bool done = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 &&
+                          (flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL,
+                           ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0);
+        if (descriptor >= 0) close(descriptor);
+        return done;
+    }
+
+    fs::path path_;
+    bool isSet_ = false;
+};
+
+TEST_F(StoreTest, AnOlderFileThatCannotBeDeletedIsMovedInOnlyOnce) {
+    WriteOlderFile(12);
+    const Undeletable stuck(OlderPath());
+    if (!stuck.IsSet()) GTEST_SKIP() << "this file system cannot make a file undeletable";
+    Launch();
+    EXPECT_EQ(Player().rank, 12);
+    EXPECT_TRUE(fs::exists(OlderPath()));
+
+    SaveRank(20);
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    for (int launch = 0; launch < 2; ++launch) {
+        Launch();
+        EXPECT_EQ(Player().rank, 20);
+    }
+    EXPECT_THAT(warnings, Contains(HasSubstr("left alone")));
 }
 
 TEST_F(StoreTest, TheOlderFileStaysUntilItsRecordHasBeenWritten) {

@@ -32,6 +32,26 @@ TEST_F(WalletTest, CoinsTellTheHeaderTheEventAndAnalytics) {
                 testing::StartsWith("flow=sink currency=Coin amount=600 balance=-100"));
 }
 
+TEST_F(WalletTest, AStackStopsAtTheLargestCountInsteadOfWrapping) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    const std::pair<int, std::function<void(int)>> stacks[] = {
+        {DataBase::COIN_ID, [&](int delta) { Finish(Save().Save_CoinChange(delta, true)); }},
+        {DataBase::GEM_ID, [](int delta) { Save().Save_FreeGemChange(delta, true); }},
+        {DataBase::REVIVAL_COIN_ID, [](int delta) { Save().Save_RevivalCoinChange(delta); }},
+        {DataBase::STAMINA_ID, [&](int delta) { Finish(Save().Save_StaminaChange(delta, true)); }},
+    };
+    for (const auto& [itemId, add] : stacks) {
+        add(kLargest - Save().Get_ItemCount(itemId));
+        for (const int delta : {1, kLargest}) {
+            add(delta);
+            EXPECT_EQ(Save().Get_ItemCount(itemId), kLargest) << itemId;
+        }
+        EXPECT_EQ(FindRecord(Stored().S_ItemDatas, &S_ItemData::itemId, itemId)->count, kLargest) << itemId;
+        add(-kLargest);
+        EXPECT_EQ(Save().Get_ItemCount(itemId), 0) << itemId;
+    }
+}
+
 TEST_F(WalletTest, OnlyGemsSpentAtHomeCountForTheAchievement) {
     Node& header = Node::Create("Header");
     Save().gemsSpent.Add(&header, [](int, int) {});

@@ -16,6 +16,7 @@ using namespace std::chrono_literals;
 SntpTime At(DateTime utc) { return SntpTime((utc - DateTime::From(1900, 1, 1)).ticks); }
 
 TEST(SntpPacket, CarriesTheTimeAcrossTheWrapOf2036) {
+    const SntpPacket request = MakeSntpRequest(42);
     SntpPacket reply{};
     EXPECT_EQ(ReadSntpTransmitTime(reply), std::nullopt);
     reply[40] = 0xE5;
@@ -23,11 +24,63 @@ TEST(SntpPacket, CarriesTheTimeAcrossTheWrapOf2036) {
     EXPECT_EQ(ReadSntpTransmitTime(reply), At(DateTime::From(2021, 9, 30, 9, 21, 4).AddSeconds(0.5)));
 
     const SntpTime later = At(DateTime::From(2040, 1, 1)) + SntpTime(9'999'999);
-    EXPECT_EQ(ReadSntpTransmitTime(MakeSntpReply(later)), later);
+    EXPECT_EQ(ReadSntpTransmitTime(MakeSntpReply(later, request)), later);
 
     // The very moment of the wrap reads as seconds and fraction of 0, which is how a server says that it has no time.
     const SntpTime wrap = At(DateTime::From(2036, 2, 7, 6, 28, 16));
-    EXPECT_EQ(ReadSntpTransmitTime(MakeSntpReply(wrap)), wrap);
+    EXPECT_EQ(ReadSntpTransmitTime(MakeSntpReply(wrap, request)), wrap);
+    EXPECT_EQ(CheckSntpReply(request, MakeSntpReply(wrap, request)), std::nullopt);
+}
+
+TEST(SntpPacket, ARequestCarriesAFreshNonceAndNothingElse) {
+    const SntpPacket first = MakeSntpRequest();
+    EXPECT_EQ(first[0], 0x0B);
+    EXPECT_TRUE(std::all_of(first.begin() + 1, first.begin() + 40, [](std::uint8_t byte) { return byte == 0; }));
+    EXPECT_FALSE(std::all_of(first.begin() + 40, first.end(), [](std::uint8_t byte) { return byte == 0; }));
+    EXPECT_NE(first, MakeSntpRequest());
+}
+
+// What a client must see in a reply before it believes the time in it.
+TEST(SntpPacket, OnlyASynchronisedServersAnswerToOurOwnRequestIsTaken) {
+    const SntpPacket request = MakeSntpRequest(0x0123456789ABCDEF);
+    const SntpPacket good = MakeSntpReply(At(DateTime::From(2027, 3, 1)), request);
+    const auto with = [&](size_t at, std::uint8_t value) {
+        SntpPacket changed = good;
+        changed[at] = value;
+        return changed;
+    };
+    const auto kiss = [&](const char* code) {
+        SntpPacket changed = with(1, 0);
+        std::copy_n(code, 4, &changed[12]);
+        return changed;
+    };
+    SntpPacket noTime = good;
+    std::fill(noTime.begin() + 40, noTime.end(), 0);
+
+    const std::pair<SntpPacket, const char*> refused[] = {
+        {with(0, 0x0B), "mode 3"},  // a client's packet, such as our own request sent back
+        {with(0, 0x0D), "mode 5"},  // a broadcast
+        {with(0, 0x04), "version 0"},
+        {with(0, 0x2C), "version 5"},
+        {with(24, 0x02), "does not answer"},  // the originate time is not our nonce
+        {with(31, 0xEE), "does not answer"},
+        {kiss("RATE"), "\"RATE\""},       // stratum 0 names why in its reference id
+        {kiss("\x1b[2J"), "0x1B5B324A"},  // a code that is not plain letters is not printed as it is
+        {with(1, 16), "stratum 16"},
+        {with(0, 0xCC), "not synchronised"},  // leap indicator 3
+        {noTime, "no time"},
+    };
+    for (const auto& [reply, reason] : refused) {
+        const auto refusal = CheckSntpReply(request, reply);
+        ASSERT_TRUE(refusal.has_value()) << reason;
+        EXPECT_THAT(*refusal, testing::HasSubstr(reason));
+    }
+
+    const SntpPacket accepted[] = {good,          with(0, 0x24), with(0, 0x1C), with(0, 0x64),
+                                   with(0, 0xA4), with(1, 1),    with(1, 15)};
+    for (const SntpPacket& reply : accepted) {
+        EXPECT_EQ(CheckSntpReply(request, reply), std::nullopt) << int{reply[0]} << " " << int{reply[1]};
+    }
 }
 
 TEST(TimeServerAddress, ReadsHostsAndPortsAndRefusesTheRest) {
@@ -50,19 +103,25 @@ TEST(SntpQuery, IgnoresStrangersAndShortDatagrams) {
     ASSERT_EQ(bind(server.Get(), generic, size), 0);
     getsockname(server.Get(), generic, &size);
 
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
     SntpQuery query({"127.0.0.1", ntohs(address.sin_port)});
     SntpPacket request{};
     ASSERT_EQ(recvfrom(server.Get(), request.data(), request.size(), 0, generic, &size), 48);
-    EXPECT_EQ(request, SntpPacket{0x0B});
+    EXPECT_EQ(request[0], 0x0B);
 
-    const auto reply = [&](const FileDescriptor& sender, int year, size_t length) {
-        sendto(sender.Get(), MakeSntpReply(At(DateTime::From(year, 1, 1))).data(), length, 0, generic, size);
+    const auto reply = [&](const FileDescriptor& sender, int year, size_t length, const SntpPacket& answered) {
+        sendto(sender.Get(), MakeSntpReply(At(DateTime::From(year, 1, 1)), answered).data(), length, 0, generic, size);
     };
-    reply(stranger, 2031, 48);
-    reply(server, 2032, 47);
-    reply(server, 2025, 48);
+    reply(stranger, 2031, 48, request);
+    reply(server, 2032, 47, request);
+    reply(server, 2033, 48, MakeSntpRequest());  // a guess at the request, from the server's address
+    reply(server, 2025, 48, request);
     ASSERT_TRUE(query.IsFinished(10s));
     EXPECT_EQ(query.TakeAnswer(), At(DateTime::From(2025, 1, 1)));
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("does not answer our request")));
 }
 
 class NetworkClockTest : public SaveTest {

@@ -1,6 +1,10 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
 
+#include <atomic>
 #include <sstream>
 #include <thread>
 
@@ -8,6 +12,7 @@
 #include "drive/driver.h"
 #include "drive/script.h"
 #include "persistence/save_loader.h"
+#include "services/clock/file_descriptor.h"
 #include "services/clock/local_time_server.h"
 #include "services/clock/ntp_date.h"
 #include "services/scene_names.h"
@@ -96,6 +101,44 @@ TEST_F(StartupTest, ThePopupShowsWhileTheServerIsDownAndItsRetryWorksOnceItIsUp)
     AwaitReply();
     EXPECT_EQ(PassGate(), kBattleScene);
     EXPECT_NEAR((NtpDate::Now() - SystemClock().UtcNow()).TotalSeconds(), 0, 60);
+}
+
+// A reply that fails the checks counts as none: the gate waits, then offers its retry.
+TEST_F(StartupTest, AServerThatWillNotTellTheTimeLeadsToThePopupAsSilenceDoes) {
+    const FileDescriptor sock(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(sock.Get(), generic, size), 0);
+    getsockname(sock.Get(), generic, &size);
+    std::thread kisser([&] {
+        pollfd watched{sock.Get(), POLLIN, 0};
+        if (poll(&watched, 1, 10'000) != 1) return;
+        SntpPacket request{};
+        sockaddr_in client{};
+        socklen_t clientSize = sizeof client;
+        recvfrom(sock.Get(), request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&client), &clientSize);
+        SntpPacket reply = MakeSntpReply(SntpTime(std::chrono::hours(1'100'000)), request);
+        reply[1] = 0;
+        std::copy_n("DENY", 4, &reply[12]);
+        sendto(sock.Get(), reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&client), clientSize);
+    });
+
+    std::atomic<bool> isRefused = false;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        isRefused = isRefused || (level == LogLevel::Warning && line.find("kiss code \"DENY\"") != line.npos);
+    });
+    Launch({.timeServer = fmt::format("127.0.0.1:{}", ntohs(address.sin_port))});
+    kisser.join();
+    driver->Until(
+        [&] {
+            std::this_thread::sleep_for(1ms);
+            return isRefused.load();
+        },
+        "the refusal");
+    driver->Until("Retry");
+    EXPECT_FALSE(NtpDate::Inst->IsConnectNetwork());
+    EXPECT_EQ(SaveLoader::Inst->playerSaveData_Loaded, nullptr);
 }
 
 /// The parameter is the device's time zone, in hours.

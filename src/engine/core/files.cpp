@@ -4,10 +4,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <system_error>
 
 namespace duskrun {
 namespace {
+
+constexpr const char* kTemporarySuffix = ".tmp-";
+constexpr size_t kUniqueLength = 6;
 
 class OpenFile {
 public:
@@ -15,6 +19,8 @@ public:
         : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
         if (descriptor_ < 0) Fail("cannot open ");
     }
+    /// Makes a file of a name that nothing else has, from `pattern`, whose last six characters are "XXXXXX".
+    static OpenFile Fresh(const std::string& pattern) { return OpenFile(pattern); }
     ~OpenFile() { close(descriptor_); }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
@@ -40,7 +46,14 @@ public:
 
     bool Flush() const { return fsync(descriptor_) == 0; }
 
+    const std::filesystem::path& Path() const { return path_; }
+
 private:
+    explicit OpenFile(std::string pattern) : descriptor_(mkostemp(pattern.data(), O_CLOEXEC)) {
+        path_ = pattern;
+        if (descriptor_ < 0) Fail("cannot create ");
+    }
+
     [[noreturn]] void Fail(const char* what) const {
         const int error = errno;
         throw std::system_error(error, std::generic_category(), what + path_.string());
@@ -56,15 +69,29 @@ std::string ReadFile(const std::filesystem::path& path) { return OpenFile(path, 
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const OpenFile folder(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
-    const std::filesystem::path temporary = path.string() + ".tmp";
+    // A fixed name could already be taken, by a folder or by a file that is not ours, and then no write would ever
+    // get through.
+    const OpenFile temporary = OpenFile::Fresh(path.string() + kTemporarySuffix + "XXXXXX");
     try {
-        OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAndFlush(bytes);
-        std::filesystem::rename(temporary, path);
+        temporary.WriteAndFlush(bytes);
+        std::filesystem::rename(temporary.Path(), path);
     } catch (...) {
-        unlink(temporary.c_str());
+        unlink(temporary.Path().c_str());
         throw;
     }
     folder.Flush();  // makes the rename last; not every file system can, and the new file is whole either way
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + kTemporarySuffix;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::absolute(path).parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + kUniqueLength && name.starts_with(prefix) && entry.is_regular_file(error)) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
 }
 
 }  // namespace duskrun

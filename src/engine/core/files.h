@@ -13,4 +13,8 @@ std::string ReadFile(const std::filesystem::path& path);
 /// Throws `std::system_error`, naming the path; the old file is then untouched.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Deletes the temporary files that writes of `path` left behind when the program was killed in the middle of them.
+/// Only one program may write the file at a time.
+void RemoveLeftoverTemporaries(const std::filesystem::path& path);
+
 }  // namespace duskrun

@@ -63,13 +63,32 @@ bool SaveFile::RestoreBackup() {
     return true;
 }
 
-std::filesystem::path SaveFile::SetAside() {
+std::filesystem::path SaveFile::FreeNameAside(std::string_view why) const {
     std::filesystem::path aside;
     int number = 1;
     do {
-        aside = fmt::format("{}.unreadable-{}", path_.string(), number++);
-    } while (std::filesystem::exists(aside));
+        aside = fmt::format("{}.{}-{}", path_.string(), why, number++);
+    } while (IsPresent(aside));
+    return aside;
+}
 
+std::filesystem::path SaveFile::CopyAside(std::string_view why) const {
+    const std::filesystem::path aside = FreeNameAside(why);
+    // The file is only ever replaced whole, never written in place, so a second name keeps these very bytes. It needs
+    // no room on the disk either.
+    std::error_code linkError;
+    std::filesystem::create_hard_link(path_, aside, linkError);
+    if (!linkError) return aside;
+    try {
+        WriteFileAtomically(aside, ReadFile(path_));
+    } catch (const std::system_error& error) {
+        throw SaveError(fmt::format("cannot keep a copy of {}: {}", path_.string(), error.what()));
+    }
+    return aside;
+}
+
+std::filesystem::path SaveFile::SetAside() {
+    const std::filesystem::path aside = FreeNameAside("unreadable");
     std::error_code error;
     std::filesystem::rename(path_, aside, error);
     if (error) throw SaveError(fmt::format("cannot set {} aside: {}", path_.string(), error.message()));

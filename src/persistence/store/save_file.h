@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace duskrun {
 
@@ -39,10 +40,13 @@ public:
 
     /// Renames the file to a free name ending in ".unreadable-N", and answers that name.
     std::filesystem::path SetAside();
+    /// Copies the file to a free name ending in ".WHY-N", and answers that name. The file stays as it is.
+    std::filesystem::path CopyAside(std::string_view why) const;
 
 private:
     using Entries = std::map<std::string, std::string>;
 
+    std::filesystem::path FreeNameAside(std::string_view why) const;
     void RequireUtf8(const std::string& text) const;
     Entries& Content();
     Entries Decode(const std::string& bytes) const;

@@ -31,7 +31,7 @@ bool LocalTimeServer::AnswerOne(SntpTime now, std::chrono::milliseconds patience
     auto* generic = reinterpret_cast<sockaddr*>(&client);
     if (recvfrom(sock_.Get(), request.data(), request.size(), 0, generic, &size) < std::ssize(request)) return false;
 
-    const SntpPacket reply = MakeSntpReply(now);
+    const SntpPacket reply = MakeSntpReply(now, request);
     return sendto(sock_.Get(), reply.data(), reply.size(), 0, generic, size) == std::ssize(reply);
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace duskrun {
 
@@ -12,8 +13,15 @@ using SntpPacket = std::array<std::uint8_t, 48>;
 /// A moment as a time server tells it: the time since 1900-01-01 00:00 UTC, in the 100 ns ticks of `DateTime`.
 using SntpTime = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
+/// A request whose transmit time is `nonce`, a number that a true reply gives back and that no one else can guess.
+SntpPacket MakeSntpRequest(std::uint64_t nonce);
+/// A request with a fresh random nonce.
 SntpPacket MakeSntpRequest();
-SntpPacket MakeSntpReply(SntpTime now);
+/// A server's answer to `request`: synchronised, at stratum 2, in the request's version.
+SntpPacket MakeSntpReply(SntpTime now, const SntpPacket& request);
+
+/// Why `reply` cannot be taken as the answer to `request`, or none when it can.
+std::optional<std::string> CheckSntpReply(const SntpPacket& request, const SntpPacket& reply);
 
 /// The reply's transmit time. None when it is zero, which is how a server says that it has no time to give.
 std::optional<SntpTime> ReadSntpTransmitTime(const SntpPacket& reply);

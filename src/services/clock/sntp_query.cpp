@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/log.h"
 #include "services/clock/file_descriptor.h"
 
 namespace duskrun {
@@ -73,7 +74,12 @@ private:
             const ssize_t size = recv(sock.Get(), reply.data(), reply.size(), 0);
             if (size < 0 && errno != EAGAIN) throw SystemFailure("cannot receive");
             if (size < std::ssize(reply)) continue;
-            if (const auto time = ReadSntpTransmitTime(reply)) return *time;
+            // A refused reply may be a stranger's; the server's own may still come.
+            if (const auto refusal = CheckSntpReply(request, reply)) {
+                LogWarning("A reply from the time server is refused: {}", *refusal);
+                continue;
+            }
+            return *ReadSntpTransmitTime(reply);
         }
     }
 

@@ -74,7 +74,7 @@ void UI_Home_CenterStageInfoMgr::Initialize(UI_HomeManager* home) {
     const int stage = SaveLoader::Inst->Player().selectedStageNum;
     const SO_StageData& stages = DataBase::Inst->mSO_StageData;
     nameText->SetText(StageName(stage));
-    stageImage->sprite = stages.Get_StageIconData(stage)->sprite_stageIcon;
+    if (const StageIconSetting* icon = stages.Get_StageIconData(stage)) stageImage->sprite = icon->sprite_stageIcon;
     const auto record = SaveLoader::Inst->Get_stageData(stage);
     const InGameMissionData* mission =
         DataBase::Inst->mSO_InGameMissionData.GetInGameMissionData(stage, record->bestFloorNum);
