@@ -84,7 +84,7 @@ Task<> E_Attack::AttackStart(const AttackUnitData& selectAttackData, Node& creat
     return PlayPattern({.unit = &selectAttackData, .muzzle = createTrans, .token = std::move(CT)});
 }
 
-Task<> E_Attack::BulleteDeath_CreateEndAttackUnit(Ref<Node> baseTrans, int deadAttackId) {
+Task<> E_Attack::BulleteDeath_CreateEndAttackUnit(Ref<Node> baseTrans, int deadAttackId, bool /*isIndiscriminate*/) {
     const AttackUnitData* unit = DataBase::Inst->mSO_DB_Enemy.Get_AttackUnitData(deadAttackId);
     if (!unit) {
         Log("DeadAttackID:{} is data none!! attackEnd", deadAttackId);

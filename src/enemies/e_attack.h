@@ -26,8 +26,9 @@ public:
     Task<> Attack_BulletStart();
     /// Plays one unit, whose bullets leave from `createTrans`. The unit must outlive them.
     Task<> AttackStart(const AttackUnitData& selectAttackData, Node& createTrans, CancelToken CT);
-    /// Plays the death unit with this id from `baseTrans`, and lasts as long as its bullets.
-    Task<> BulleteDeath_CreateEndAttackUnit(Ref<Node> baseTrans, int deadAttackId);
+    /// Plays the death unit with this id from `baseTrans`, and lasts as long as its bullets. Any death unit makes the
+    /// enemy's bullets indiscriminate, so the flag is not looked at; callers pass false.
+    Task<> BulleteDeath_CreateEndAttackUnit(Ref<Node> baseTrans, int deadAttackId, bool isIndiscriminate);
     void DeadCall_AttackEndCheck();
     /// An older damage formula, which leaves bosses as they are.
     void DamageSet();

@@ -64,7 +64,7 @@ void E_Bullet::Expire() {
     isActive = false;
     // The instance that fired it plays it, also when it has since become another enemy.
     if (mE_Attack && unitData->deadAttackId != kNoDeathUnit) {
-        mE_Attack->BulleteDeath_CreateEndAttackUnit(GetNode(), unitData->deadAttackId);
+        mE_Attack->BulleteDeath_CreateEndAttackUnit(GetNode(), unitData->deadAttackId, false);
     }
     BulleteToReusable();
 }

@@ -42,6 +42,9 @@ public:
     void Initialize(const Template& model, E_controller& cont);
     void Animate(float dt);
     void ReceiveDamage(ColorType type);
+    /// Older ways of showing a hit, which show nothing now: `ReceiveDamage` squashes and flashes.
+    void CreateDamageTween() {}
+    void ReceiveDamage_Flash() {}
     /// Flashes for whole seconds of real time; 0 is one frame.
     Task<> MaterialChage(ColorType type, int duration);
     /// Flashes and throbs, like something about to burst.

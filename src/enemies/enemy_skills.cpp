@@ -12,7 +12,7 @@ namespace {
 constexpr int kAfterTrapMs = 300;
 
 Task<> LeaveTrap(const E_controller& enemy) {
-    return enemy.mE_Attack->BulleteDeath_CreateEndAttackUnit(enemy.GetNode(), enemy.mSO_Enemy_this->deadTrap);
+    return enemy.mE_Attack->BulleteDeath_CreateEndAttackUnit(enemy.GetNode(), enemy.mSO_Enemy_this->deadTrap, false);
 }
 
 }  // namespace

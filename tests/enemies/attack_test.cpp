@@ -273,7 +273,7 @@ TEST_F(EnemyAttack, ADeathUnitLeavesFromWhereItsNodeStandsAtEachShot) {
     E_controller& enemy = Post(kGloop, {-30, 0});
     Node& spot = Node::Create("Spot");
     spot.SetPosition({-20, 10});
-    enemy.mE_Attack->BulleteDeath_CreateEndAttackUnit(spot, 202);  // eight shots, 200 ms apart
+    enemy.mE_Attack->BulleteDeath_CreateEndAttackUnit(spot, 202, false);  // eight shots, 200 ms apart
     Until([] { return Bullets().size() == 1; });
     spot.SetPosition({20, 10});
     Until([] { return Bullets().size() == 2; });

@@ -5,6 +5,7 @@
 #include "battle/items/item_controller.h"
 #include "battle/items/item_generator.h"
 #include "enemy_test.h"
+#include "engine/anim/clip_player.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace duskrun {
@@ -107,6 +108,26 @@ TEST_F(EnemyLife, KeepsAFacingThatItTookDuringASquash) {
     enemy.GetNode().SetPosition({-30, 0});
     Wait(0.5f);
     EXPECT_EQ(enemy.mE_Model->createModel->LocalScale(), Vec2(-1, 1));
+}
+
+TEST_F(EnemyLife, TurnsOnlyPastItsThresholdAndWindsUpForMostOfItsShot) {
+    E_controller& enemy = Post(kGloop, {30, 0});
+    E_Model& model = *enemy.mE_Model;
+    const struct {
+        float sideways;
+        int facing;
+    } steps[] = {{0.1f, 1}, {0.2f, -1}, {-0.1f, -1}, {0.1f, -1}, {-0.2f, 1}, {0.14f, 1}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.sideways);
+        enemy.mE_Move->moveVector = {step.sideways, 0.5f};
+        model.Animate(0);
+        EXPECT_EQ(model.movingVectorCheck, step.facing);
+        EXPECT_EQ(model.createModel->LocalScale().x, static_cast<float>(step.facing));
+    }
+
+    const int lead = model.AttackAnim_SetTrig_Bullet();
+    ASSERT_EQ(model.mAnimator->CurrentClip(), CreatureModel::kShotClip) << "the lead is that of the shot's clip";
+    EXPECT_EQ(lead, static_cast<int>(0.8f * model.mAnimator->CurrentLength() * 1000));
 }
 
 TEST_F(EnemyLife, AModelWithoutAConnectorHasNoWindUpOrMuzzle) {

@@ -167,6 +167,27 @@ TEST_F(SkillTest, TheBoulderTurnsAtAnEdgeAgainAsSoonAsAQuarterSecondHasPassed) {
     for (size_t i = 1; i < turns.size(); ++i) EXPECT_EQ(turns[i] - turns[i - 1], 15);
 }
 
+TEST_F(SkillTest, AtACornerAWheelWaitingToTurnSidewaysHoldsItsVerticalTurnAndTheBoulderDoesNot) {
+    for (const auto& [skill, turnsVertically] : {std::pair{CartWheel, false}, std::pair{Boulder, true}}) {
+        SCOPED_TRACE(skill);
+        AttackObject& object = NextObject(StartWithSkill(skill));
+        const Rect view = Camera::Main()->ViewRect();
+        const auto holdAt = [&](Vec2 position) {
+            object.root->SetPosition(position);
+            object.RB->SetVelocity({10, 10});
+            driver->Step();
+        };
+        // Long enough inside for either turn to be free, then one sideways turn at the right edge.
+        for (int frame = 0; frame < 30; ++frame) holdAt(view.Center());
+        holdAt({view.max.x + 1, view.Center().y});
+        ASSERT_LT(object.RB->Velocity().x, 0);
+
+        holdAt(view.max + Vec2(1, 1));
+        EXPECT_GT(object.RB->Velocity().x, 0) << "the sideways turn waits out its pause";
+        EXPECT_EQ(object.RB->Velocity().y < 0, turnsVertically);
+    }
+}
+
 TEST_F(SkillTest, SpiralsCogsAndWheelsPointTheWayTheyFly) {
     const auto pointsAlong = [](const AttackObject& object, float pictureTurn) {
         const Vec2 way = Normalized(object.RB->Velocity());

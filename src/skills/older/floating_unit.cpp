@@ -16,26 +16,41 @@ constexpr float kHoverRadius = 6;
 /// A firefly that hops from one point near the hero to the next, and so trails him when he walks.
 class Player_attackSkill_8_floatUnit : public Component {
 public:
+    bool isReusable = true;
+    /// What it hovers about.
+    Ref<Node> targetTrans;
     float radius = 3;
 
-    void ObjectEndToSleep_Force() {
-        CTS.Cancel();
+    /// Sets it hovering about the hero. It does so by itself when it first runs.
+    void Initialize() {
+        GetNode().SetActive(true);
+        isReusable = false;
+        targetTrans = Player_Manager::Inst->GetNode();
+        CTS = {};
+        Hover(CTS.Token());
+    }
+    void ObjectEndToSleep() {
         hop_.Kill();
         GetNode().SetActive(false);
+        isReusable = true;
+    }
+    void ObjectEndToSleep_Force() {
+        CTS.Cancel();
+        ObjectEndToSleep();
     }
 
 private:
-    void OnStart() override { Hover(Player_Manager::Inst->GetNode(), CTS.Token()); }
+    void OnStart() override { Initialize(); }
     void OnDestroy() override { CTS.Cancel(); }
 
-    Task<> Hover(Ref<Node> targetTrans, CancelToken stop) {
+    Task<> Hover(CancelToken stop) {
         while (targetTrans) {
             const Vec2 side = DirectionOfRadians(Random::Range(0.0f, kRoughFullTurn));
             const float seconds = Random::Range(1.0f, 2.0f);
             hop_ = TweenPosition(GetNode(), targetTrans->Position() + side * radius, seconds);
-            co_await Delay(static_cast<int>(seconds * 1000), stop);
+            if (co_await Delay(static_cast<int>(seconds * 1000), stop).OrCancelled()) break;
         }
-        ObjectEndToSleep_Force();
+        ObjectEndToSleep();
     }
 
     CancelSource CTS;

@@ -23,6 +23,8 @@ public:
 
     /// Called once a life: by a rivet when it kills, by a slash when it hits.
     void CureMethod_Set(std::function<void()> action) { cureMethod = std::move(action); }
+    /// The cure is looked at on each hit instead.
+    void BulletCureCheck() {}
 
 private:
     Task<> Live(CancelToken life) override;
