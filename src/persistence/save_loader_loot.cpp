@@ -1,5 +1,6 @@
 #include "engine/task/wait.h"
 #include "persistence/item_element_data.h"
+#include "persistence/saturating.h"
 #include "persistence/save_loader.h"
 
 namespace duskrun {
@@ -13,7 +14,8 @@ constexpr int kLootDelayMs = 10;
 void SaveLoader::Initialize_StageClearItemList() { Player().S_ItemDatas_ingamgeGet.clear(); }
 
 void SaveLoader::StageClearItemList_Add(const S_ItemData& data) {
-    FindOrAddRecord(Player().S_ItemDatas_ingamgeGet, &S_ItemData::itemId, data.itemId)->count += data.count;
+    SaturatingAddTo(FindOrAddRecord(Player().S_ItemDatas_ingamgeGet, &S_ItemData::itemId, data.itemId)->count,
+                    data.count);
 }
 
 void SaveLoader::Save_StageClearItemList() { Save(); }

@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "engine/task/wait.h"
 #include "persistence/item_element_data.h"
+#include "persistence/saturating.h"
 #include "persistence/save_loader.h"
 
 namespace duskrun {
@@ -53,7 +54,7 @@ Task<> SaveLoader::Save_MissionCount(std::string missionId, int delta) {
         co_return;
     }
 
-    mission->missionCount = std::min(mission->missionCount + delta, row->requiredCount);
+    mission->missionCount = std::min(SaturatingAdd(mission->missionCount, delta), row->requiredCount);
     if (mission->missionCount == row->requiredCount) mission->missionState = MissionStateType::Clear;
     co_await SaveAndWait();
 }
@@ -120,9 +121,13 @@ Task<> SaveLoader::Save_ClaimAchieveGetPoint(int achieveId) {
 
 void SaveLoader::SaveAchieve_MainStagePlayCount() { Player().achieveStatistics.mainStagePlayCount++; }
 
-void SaveLoader::SaveAchieve_PatrolCoin(int value) { Player().achieveStatistics.patrolCoinTotal += value; }
+void SaveLoader::SaveAchieve_PatrolCoin(int value) {
+    SaturatingAddTo(Player().achieveStatistics.patrolCoinTotal, value);
+}
 
-void SaveLoader::SaveAchieve_GemSpendTotal(int value) { Player().achieveStatistics.gemSpendTotal += value; }
+void SaveLoader::SaveAchieve_GemSpendTotal(int value) {
+    SaturatingAddTo(Player().achieveStatistics.gemSpendTotal, value);
+}
 
 void SaveLoader::SaveAchieve_PayToStaminaCount() { Player().achieveStatistics.payToStaminaCount++; }
 
@@ -133,13 +138,19 @@ void SaveLoader::SaveAchieve_EquipObtainTotal(bool isExcellent) {
 
 void SaveLoader::SaveAchieve_ChargeTotal() { Player().achieveStatistics.chargeTotal++; }
 
-void SaveLoader::SaveAchieve_OpenGachaCount(int value) { Player().achieveStatistics.openGachaCount += value; }
+void SaveLoader::SaveAchieve_OpenGachaCount(int value) {
+    SaturatingAddTo(Player().achieveStatistics.openGachaCount, value);
+}
 
 void SaveLoader::SaveAchieve_EquipMergeCount() { Player().achieveStatistics.equipMergeCount++; }
 
-void SaveLoader::SaveAchieve_DefeatMonsterTotal(int value) { Player().achieveStatistics.defeatMonsterTotal += value; }
+void SaveLoader::SaveAchieve_DefeatMonsterTotal(int value) {
+    SaturatingAddTo(Player().achieveStatistics.defeatMonsterTotal, value);
+}
 
-void SaveLoader::SaveAchieve_DefeatBossTotal(int value) { Player().achieveStatistics.defeatBossTotal += value; }
+void SaveLoader::SaveAchieve_DefeatBossTotal(int value) {
+    SaturatingAddTo(Player().achieveStatistics.defeatBossTotal, value);
+}
 
 void SaveLoader::SaveAchieve_DailyChallengePlayCount() { Player().achieveStatistics.dailyChallengePlayCount++; }
 

@@ -1,6 +1,7 @@
 #include "persistence/save_mission.h"
 
 #include "data/item_ids.h"
+#include "persistence/saturating.h"
 #include "persistence/save_loader.h"
 
 namespace duskrun {
@@ -14,7 +15,7 @@ StartDash7DayCarnival& SevenDays() { return SaveLoader::Inst->Player().startDash
 void SaveSevenDays() { SaveLoader::Inst->Save_StartDash7DayMission(SevenDays()); }
 
 void AddToSevenDays(int StartDash7DayCarnival::* counter, int count) {
-    SevenDays().*counter += count;
+    SaturatingAddTo(SevenDays().*counter, count);
     SaveSevenDays();
 }
 
