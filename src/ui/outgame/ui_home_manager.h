@@ -129,7 +129,8 @@ public:
     Ref<Node> notificationIcon;
 
     void Initialize() override;
-    void PushButton() override { parent->OnClickCallBack_StageReward(); }
+    /// The entry opens the screen through the home menu's `OnClickCallBack_StageReward`.
+    void PushButton() override {}
 };
 
 }  // namespace duskrun

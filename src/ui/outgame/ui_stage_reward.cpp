@@ -128,6 +128,7 @@ Task<> UI_StageReward::Claim() {
     anim->Stop();
     Initialize_Activate(*manager);
     anim->Rewind("Slide");
+    for (const auto& card : ui_infoUnits) card->InitializePosi();
     isAnimationNow = false;
 }
 

@@ -21,10 +21,16 @@ public:
     Ref<Text> chapterText, conditionText;
     Ref<Node> obj_lock;
     Ref<Image> chestImage;
+    /// Where the card stood when the scene began.
+    Vec2 initialPosi{};
 
     /// `isCleard`: the chest has been earned. `isClear`: it is earned by clearing the stage.
     void Initialize(bool isCleard, int chapter, int clearFloor, bool isClear);
     void ShowOpened(bool isOpened);
+    void InitializePosi() { GetNode().SetLocalPosition(initialPosi); }
+
+private:
+    void OnStart() override { initialPosi = GetNode().LocalPosition(); }
 };
 
 /// The chapter chests, three to a stage, which are opened in the order that they were earned.
