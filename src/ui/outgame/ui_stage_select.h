@@ -41,6 +41,9 @@ public:
     void OnClickCallBack_Select() { Select(); }
     void OnClickCallBack_Back();
     State CurrentState() const { return currentState; }
+    /// The stage in the middle of the strip, by its place in the list.
+    int index() { return m_scroller->IndexAtPosition(m_scroller->ScrollPosition() + kMiddle); }
+    bool IsScrolling() const { return m_scroller->IsScrolling(); }
 
     int GetNumberOfCells() override { return static_cast<int>(list_stageData.size()); }
     float GetCellViewSize(int) override { return kCellSize; }
@@ -58,6 +61,7 @@ private:
     const StageData* selectedStageData = nullptr;
     State currentState = State::Idling;
     bool isSaving = false;
+    bool isInitialized = false;
 };
 
 }  // namespace duskrun
