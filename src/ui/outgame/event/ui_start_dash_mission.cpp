@@ -93,8 +93,9 @@ void UI_StartDashMission::InitTopChest() {
 
     int id = 0;
     for (const auto& button : uI_TreasureButtons) {
-        ++id;
-        button->Init(GetChestOpenState(id, points), Chest(id).requirePoint, [this, id] { ObtainItem(id); });
+        button->SetOtherVal(++id);
+        button->Init(GetChestOpenState(id, points), Chest(id).requirePoint,
+                     [this, tagged = button] { ObtainItem(tagged->GetOtherVal()); });
         if (button == uI_TreasureButtons.back()) button->ChangeImage(Chest(id).rewardItems.at(0));
     }
 }
