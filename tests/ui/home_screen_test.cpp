@@ -148,6 +148,35 @@ TEST_F(HomeScreenTest, TheDailyEventCountsDownToTheNetworkDaysEndWithoutItsDays)
     }
 }
 
+TEST_F(HomeScreenTest, PendingChapterChestsComeInTheOrderEarnedAndTheStripMovesOnAfterAClaim) {
+    Start({.clearedStages = 4, .edit = [](PlayerSaveData& player) {
+               AddRecord(player.S_StageRewardGetDatas, {.stageRewardNum = S_StageRewardGetData::Key(3, 0, 2)});
+               AddRecord(player.S_StageRewardGetDatas, {.stageRewardNum = S_StageRewardGetData::Key(4, 0, 1)});
+           }});
+    Press("OpenChapterChests");
+    const UI_StageReward& chests = *driver->Find("ChapterChests").GetComponent<UI_StageReward>();
+    const UI_StageRewardInfoUnit& middle = *chests.ui_infoUnits[UI_StageReward::kCards / 2];
+    EXPECT_EQ(std::tuple(chests.stageNum, chests.rewardNum, middle.chapterText->GetText()),
+              std::tuple(3, 2, std::string("Chapter 3")));
+    EXPECT_TRUE(driver->IsShown("ClaimChest"));
+
+    Press("ClaimChest");
+    CloseItems();
+    driver->Wait(1);
+    EXPECT_EQ(SaveLoader::Inst->Get_StageRewardGetData(3, 0, 2)->getState, S_StageRewardGetData::kOpened);
+    EXPECT_EQ(std::tuple(chests.stageNum, chests.rewardNum, middle.chapterText->GetText()),
+              std::tuple(4, 1, std::string("Chapter 4")));
+    for (const auto& card : chests.ui_infoUnits) EXPECT_EQ(card->GetNode().LocalPosition(), card->initialPosi);
+
+    Press("ClaimChest");
+    CloseItems();
+    driver->Wait(1);
+    // None is left to claim: the chest after the last one opened waits, locked.
+    EXPECT_EQ(std::tuple(chests.stageNum, chests.rewardNum), std::tuple(4, 2));
+    EXPECT_FALSE(driver->IsShown("ClaimChest"));
+    EXPECT_TRUE(middle.obj_lock->IsActiveSelf());
+}
+
 TEST_F(HomeScreenTest, TheChestStripShowsTheTwoChestsOnEachSideOnScreen) {
     Start({.clearedStages = 2,
            .edit = [](PlayerSaveData&) { SaveLoader::Inst->Save_StageData(true, 2, 0, 600, 5, 10); }});

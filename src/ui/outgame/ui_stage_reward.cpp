@@ -70,10 +70,11 @@ void UI_StageReward::Initialize_Activate(UI_HomeManager& home) {
     footer.backButton->onClick.Add(this, &UI_StageReward::OnClickCallBack_Back);
 
     ChooseChest();
+    rewardDatas = Chest{stageNum, rewardNum}.Rows();
     ShowRewards();
     for (int distance = -kMiddleCard; distance <= kMiddleCard; ++distance) ShowCard(distance);
     obj_getButton->SetActive(isReady);
-    const StageRewardData& row = *current.Rows().front();
+    const StageRewardData& row = *rewardDatas.front();
     conditionText->SetText(row.rewardNum == kChestsPerStage
                                ? TranslateWith("001_UI/Home/ChapterChest/ClearText", row.stage)
                                : TranslateWith("001_UI/Home/ChapterChest/AmText", row.checkTime));
@@ -83,19 +84,22 @@ void UI_StageReward::ChooseChest() {
     const auto pending = SaveLoader::Inst->Get_StageRewardGetData_Level0Ready();
     const auto lastOpened = SaveLoader::Inst->Get_StageRewardGetData_Level0AlreadyGetLast();
     isReady = pending != nullptr;
-    current = {};
+    Chest chest;
     if (pending) {
-        current = {pending->Stage(), pending->RewardNum()};
+        chest = {pending->Stage(), pending->RewardNum()};
     } else if (lastOpened) {
-        current = Chest{lastOpened->Stage(), lastOpened->RewardNum()}.After(1);
+        chest = Chest{lastOpened->Stage(), lastOpened->RewardNum()}.After(1);
     }
-    isEveryChestOpened = current.Rows().empty();
-    if (isEveryChestOpened) current = current.After(-1);
+    isEveryChestOpened = chest.Rows().empty();
+    if (isEveryChestOpened) chest = chest.After(-1);
+    stageNum = chest.stage;
+    stageLevel = 0;
+    rewardNum = chest.rewardNum;
 }
 
 void UI_StageReward::ShowRewards() {
     itemElementDatas.clear();
-    for (const StageRewardData* row : current.Rows()) itemElementDatas.push_back(RewardOf(*row));
+    for (const StageRewardData* row : rewardDatas) itemElementDatas.push_back(RewardOf(*row));
     for (size_t i = 0; i < ui_items.size(); ++i) {
         ui_items[i]->GetNode().SetActive(i < itemElementDatas.size());
         if (i < itemElementDatas.size()) ui_items[i]->Init(itemElementDatas[i], false, isEveryChestOpened);
@@ -104,7 +108,7 @@ void UI_StageReward::ShowRewards() {
 
 void UI_StageReward::ShowCard(int distance) {
     UI_StageRewardInfoUnit& card = *ui_infoUnits[kMiddleCard + distance];
-    const Chest chest = current.After(distance);
+    const Chest chest = Chest{stageNum, rewardNum}.After(distance);
     const auto rows = chest.Rows();
     card.GetNode().SetActive(!rows.empty());
     if (rows.empty()) return;
@@ -120,7 +124,7 @@ Task<> UI_StageReward::Claim() {
     isAnimationNow = true;
     UI_GetItems::Inst->InitShow(itemElementDatas, false);
     co_await WaitWhile([] { return UI_GetItems::Inst->GetIsShow(); });
-    SaveLoader::Inst->Save_StageRewardData(current.stage, 0, current.rewardNum, current.Rows());
+    SaveLoader::Inst->Save_StageRewardData(stageNum, stageLevel, rewardNum, rewardDatas);
     SaveLoader::Inst->CheckPointAnalytics(CheckpointEnum::first_chapter_chest_open);
     UnlockManager::Inst->UnlockCheck();
     anim->Play("Slide");

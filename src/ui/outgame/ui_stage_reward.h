@@ -45,6 +45,10 @@ public:
     Ref<Text> conditionText;
     Ref<Node> obj_getButton;
 
+    /// The chest shown in the middle.
+    int stageNum = 1, stageLevel = 0, rewardNum = 1;
+    std::vector<const StageRewardData*> rewardDatas;
+
     void Initialize_Activate(UI_HomeManager& home);
     void OnClickCallBack_Get() { Claim(); }
     void OnClickCallBack_Back();
@@ -65,7 +69,6 @@ private:
     Task<> Claim();
 
     Ref<UI_HomeManager> manager;
-    Chest current;
     std::vector<ItemElementData> itemElementDatas;
     bool isReady = true;
     bool isEveryChestOpened = false;
