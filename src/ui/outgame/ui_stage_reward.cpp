@@ -9,7 +9,6 @@
 #include "persistence/save_loader.h"
 #include "services/analytics/publisher_analytics.h"
 #include "ui/outgame/stage_texts.h"
-#include "ui/outgame/ui_footer_manager.h"
 #include "ui/outgame/ui_get_items.h"
 #include "ui/outgame/ui_home_manager.h"
 #include "ui/outgame/unlock_manager.h"
@@ -38,9 +37,8 @@ ItemElementData RewardOf(const StageRewardData& row) {
 }  // namespace
 
 void UI_StageRewardInfoUnit::Initialize(bool isCleard, int chapter, int clearFloor, bool isClear) {
-    chapterText->SetText(TranslateWith("001_UI/Name/Chapter", chapter));
-    conditionText->SetText(
-        TranslateWith(isClear ? "001_UI/Home/ChapterChest/Clear" : "001_UI/Home/ChapterChest/m", clearFloor));
+    chapterText->SetText(TranslateWith(loadKey_chapter, chapter));
+    conditionText->SetText(TranslateWith(isClear ? loadKey_ckear : loadKey_min, clearFloor));
     obj_lock->SetActive(!isCleard);
 }
 
@@ -63,11 +61,10 @@ void UI_StageReward::Initialize_Activate(UI_HomeManager& home) {
     PublisherAnalytics::MenuOpened("UI_StageReward");
     GetNode().SetActive(true);
     // The footer's own way of doing this would bring the tabs back on a press that the screen has to ignore.
-    UI_FooterManager& footer = *UI_FooterManager::Inst;
-    footer.SelectMenuView->SetActive(false);
-    footer.BackButtonView->SetActive(true);
-    footer.backButton->onClick.RemoveAll();
-    footer.backButton->onClick.Add(this, &UI_StageReward::OnClickCallBack_Back);
+    obj_footer->SetActive(false);
+    obj_footer_onlyBackButton->SetActive(true);
+    button->onClick.RemoveAll();
+    button->onClick.Add(this, &UI_StageReward::OnClickCallBack_Back);
 
     ChooseChest();
     rewardDatas = Chest{stageNum, rewardNum}.Rows();
@@ -75,9 +72,8 @@ void UI_StageReward::Initialize_Activate(UI_HomeManager& home) {
     for (int distance = -kMiddleCard; distance <= kMiddleCard; ++distance) ShowCard(distance);
     obj_getButton->SetActive(isReady);
     const StageRewardData& row = *rewardDatas.front();
-    conditionText->SetText(row.rewardNum == kChestsPerStage
-                               ? TranslateWith("001_UI/Home/ChapterChest/ClearText", row.stage)
-                               : TranslateWith("001_UI/Home/ChapterChest/AmText", row.checkTime));
+    conditionText->SetText(row.rewardNum == kChestsPerStage ? TranslateWith(loadKey_clearInfo_clear, row.stage)
+                                                            : TranslateWith(loadKey_clearInfo_alive, row.checkTime));
 }
 
 void UI_StageReward::ChooseChest() {
@@ -138,7 +134,10 @@ Task<> UI_StageReward::Claim() {
 
 void UI_StageReward::OnClickCallBack_Back() {
     if (isAnimationNow) return;
-    UI_FooterManager::Inst->HideOnlyBackButton();
+    obj_footer->SetActive(true);
+    obj_footer_onlyBackButton->SetActive(false);
+    // Its press is not left on the back button for the next screen that borrows it.
+    button->onClick.RemoveAll();
     manager->GetNode().SetActive(true);
     GetNode().SetActive(false);
     manager->Refresh();

@@ -84,13 +84,16 @@ Task<> UI_StageSelect::StageInfo_ScaleIn() {
     const int stage = selectedStageData->stage;
     const bool isAvailable = selectedStageData->isActive == 1;
     const bool isLocked = isAvailable && !IsOpen(*selectedStageData);
-    titleText->SetText(isAvailable ? StageName(stage) : Localization::Translate("500_Stage/StageName/ComingSoon"));
-    descriptionText->SetText(isAvailable ? StageInfo(stage)
-                                         : Localization::Translate("500_Stage/StageName/info/ComingSoon"));
+    titleText->SetText(isAvailable
+                           ? StageName(stage)
+                           : Localization::Translate(fmt::format("{}{}", baseKey_stageName, key_notActiveStage)));
+    descriptionText->SetText(isAvailable
+                                 ? StageInfo(stage)
+                                 : Localization::Translate(fmt::format("{}{}", baseKey_stageInfo, key_notActiveStage)));
     trans_button->SetActive(isAvailable && !isLocked);
     unlockText->GetNode().SetActive(isLocked);
     if (isLocked) {
-        unlockText->SetText(TranslateWith("001_UI/Challenge/UnlockTitle", stage - 1));
+        unlockText->SetText(TranslateWith(key_stageUnlock, stage - 1));
         ScaleChage(unlockText->GetNode(), 0, 1);
     }
     for (const Ref<Node>& part : {trans_title, trans_description, trans_button}) ScaleChage(*part, 0, 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/render/sprite.h"
 #include "engine/task/task.h"
 #include "engine/ui/recycling_strip.h"
@@ -36,6 +38,10 @@ public:
     Ref<Node> trans_title, trans_description, trans_button;
     float duration_scaleChange = 0.2f;
     Ease EaseType = Ease::OutQuad;
+    static constexpr std::string_view baseKey_stageName = "500_Stage/StageName/",
+                                      baseKey_stageInfo = "500_Stage/StageName/info/",
+                                      key_stageUnlock = "001_UI/Challenge/UnlockTitle",
+                                      key_notActiveStage = "ComingSoon";
 
     void InitializeActivate(UI_HomeManager& home);
     void OnClickCallBack_Select() { Select(); }
