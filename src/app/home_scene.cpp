@@ -114,7 +114,7 @@ void BuildHomeScene(const Settings& settings) {
 
     const HomeMenu home = BuildHomeMenu(room, unlocks);
     home.manager.mUI_StageSelect = BuildStageSelect(room);
-    home.manager.mUI_StageReward = BuildChapterChests(room);
+    home.manager.mUI_StageReward = BuildChapterChests(room, footer);
     home.manager.mUI_Setting = BuildSettingsPopup(overlay, settings.termsUrl, settings.privacyUrl);
     UI_ShopManager& shop = BuildShopMenu(room);
     UI_EquipManager& equipment = BuildEquipMenu(AddBox(room, "EquipMenu").Stretch(), overlay, footer.GetNode());

@@ -2,6 +2,7 @@
 #include "persistence/save_mission.h"
 #include "services/clock/ntp_date.h"
 #include "support/home_test.h"
+#include "ui/widgets/ui_goal_row.h"
 
 namespace duskrun {
 namespace {
@@ -112,6 +113,19 @@ TEST_F(GoalsTest, FiveQuickPatrolsADayAreSoldForStamina) {
     }
     EXPECT_EQ(std::pair(Count(DataBase::STAMINA_ID), Coins()), std::pair(125, coins + 5 * PatrolCoinsFor(5)));
     EXPECT_EQ(Player().patrolRewardGetTime, start);
+}
+
+TEST(PointGauge, EachChestFillsAnEqualShareInProportionToThePointsSinceTheOneBefore) {
+    const std::array thresholds{10, 30, 60, 100};
+    struct Case {
+        int points;
+        float fill;
+    };
+    for (const Case& step : {Case{0, 0}, Case{5, 0.125f}, Case{10, 0.25f}, Case{20, 0.375f}, Case{30, 0.5f},
+                             Case{45, 0.625f}, Case{100, 1}, Case{250, 1}}) {
+        SCOPED_TRACE(step.points);
+        EXPECT_FLOAT_EQ(SharedGaugeRate(thresholds, step.points), step.fill);
+    }
 }
 
 TEST_F(GoalsTest, TheWeeklyCountdownIsRightOnASunday) {

@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "framework/ui/button/button.h"
 #include "framework/ui/button/simple_handlers.h"
+#include "services/clock/ntp_date.h"
 #include "support/home_test.h"
 #include "ui/economy/shop/ui_charge_reward.h"
 #include "ui/outgame/ui_out_game_manager.h"
@@ -123,6 +124,57 @@ TEST_F(HomeScreenTest, TheDailyEventsOwnBackBringsHomeBackAndLeavesTheFootersBac
     Press("Back");
     EXPECT_TRUE(driver->IsShown("Footer/Tabs"));
     EXPECT_TRUE(driver->IsShown("HomeMenu"));
+}
+
+TEST_F(HomeScreenTest, TheDailyEventCountsDownToTheNetworkDaysEndWithoutItsDays) {
+    Start({.clearedStages = 5});
+    Press("OpenDailyEvent");
+    struct Case {
+        TimeSpan timeOfDay;
+        std::string_view shown;
+    };
+    // At midnight a whole day is left, and its days part is not shown.
+    for (const Case& step : {Case{TimeSpan::FromSeconds(23 * 3600 + 59 * 60 + 30), "00:00:30"},
+                             Case{TimeSpan{}, "00:00:00"}, Case{TimeSpan::FromSeconds(1), "23:59:59"},
+                             Case{TimeSpan::FromSeconds(12 * 3600 + 34 * 60 + 56), "11:25:04"}}) {
+        SCOPED_TRACE(step.shown);
+        const DateTime now = NtpDate::Now();
+        // The frame moves the clock on by its own length.
+        const TimeSpan frame = TimeSpan::FromSeconds(driver->GetClock().frameSeconds);
+        driver->JumpClock(now.Date().AddDays(1) + step.timeOfDay - frame - now);
+        driver->Step();
+        ASSERT_EQ(NtpDate::Now().TimeOfDay(), step.timeOfDay);
+        EXPECT_EQ(driver->TextOf("DailyEvent/TimeLeft/Time"), step.shown);
+    }
+}
+
+TEST_F(HomeScreenTest, PendingChapterChestsComeInTheOrderEarnedAndTheStripMovesOnAfterAClaim) {
+    Start({.clearedStages = 4, .edit = [](PlayerSaveData& player) {
+               AddRecord(player.S_StageRewardGetDatas, {.stageRewardNum = S_StageRewardGetData::Key(3, 0, 2)});
+               AddRecord(player.S_StageRewardGetDatas, {.stageRewardNum = S_StageRewardGetData::Key(4, 0, 1)});
+           }});
+    Press("OpenChapterChests");
+    const UI_StageReward& chests = *driver->Find("ChapterChests").GetComponent<UI_StageReward>();
+    const UI_StageRewardInfoUnit& middle = *chests.ui_infoUnits[UI_StageReward::kCards / 2];
+    EXPECT_EQ(std::tuple(chests.stageNum, chests.rewardNum, middle.chapterText->GetText()),
+              std::tuple(3, 2, std::string("Chapter 3")));
+    EXPECT_TRUE(driver->IsShown("ClaimChest"));
+
+    Press("ClaimChest");
+    CloseItems();
+    driver->Wait(1);
+    EXPECT_EQ(SaveLoader::Inst->Get_StageRewardGetData(3, 0, 2)->getState, S_StageRewardGetData::kOpened);
+    EXPECT_EQ(std::tuple(chests.stageNum, chests.rewardNum, middle.chapterText->GetText()),
+              std::tuple(4, 1, std::string("Chapter 4")));
+    for (const auto& card : chests.ui_infoUnits) EXPECT_EQ(card->GetNode().LocalPosition(), card->initialPosi);
+
+    Press("ClaimChest");
+    CloseItems();
+    driver->Wait(1);
+    // None is left to claim: the chest after the last one opened waits, locked.
+    EXPECT_EQ(std::tuple(chests.stageNum, chests.rewardNum), std::tuple(4, 2));
+    EXPECT_FALSE(driver->IsShown("ClaimChest"));
+    EXPECT_TRUE(middle.obj_lock->IsActiveSelf());
 }
 
 TEST_F(HomeScreenTest, TheChestStripShowsTheTwoChestsOnEachSideOnScreen) {

@@ -59,7 +59,7 @@ T& MakeHomeButton(const HomeMenu& home, QXButton& button) {
 // Its pages, for the room between the header and the footer: stage_pages_view.cpp
 
 UI_StageSelect& BuildStageSelect(Node& room);
-UI_StageReward& BuildChapterChests(Node& room);
+UI_StageReward& BuildChapterChests(Node& room, const UI_FooterManager& footer);
 
 // The popups, for the whole screen: home_popups_view.cpp
 

@@ -1,5 +1,6 @@
 #include "engine/anim/clip_player.h"
 #include "ui/outgame/home_views.h"
+#include "ui/outgame/ui_footer_manager.h"
 #include "ui/outgame/ui_stage_reward.h"
 #include "ui/outgame/ui_stage_select.h"
 #include "ui/widgets/ui_item_element.h"
@@ -80,10 +81,13 @@ UI_StageSelect& BuildStageSelect(Node& room) {
     return select;
 }
 
-UI_StageReward& BuildChapterChests(Node& room) {
+UI_StageReward& BuildChapterChests(Node& room, const UI_FooterManager& footer) {
     Node& page = AddBox(room, "ChapterChests").Stretch();
     page.SetActive(false);
     auto& chests = page.Add<UI_StageReward>();
+    chests.obj_footer = footer.SelectMenuView;
+    chests.obj_footer_onlyBackButton = footer.BackButtonView;
+    chests.button = footer.backButton;
     AddRibbon(page, "Title", "home_chests_title").At(0, 620).Size(820, 140);
     Node& strip = AddBox(page, "Strip").At(0, 280);
     AddImage(strip, "Rail", "", kPanelLight).Size(4000, 16);

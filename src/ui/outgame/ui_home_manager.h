@@ -82,6 +82,9 @@ public:
     Ref<Image> stageImage;
     /// Kept from the first call that gives one.
     Ref<UI_HomeManager> parent;
+    /// Its name, and the description, which the panel does not show.
+    static constexpr std::string_view baseKey_stageName = "500_Stage/StageName/",
+                                      baseKey_stageInfo = "500_Stage/StageName/info/";
 
     void Initialize(UI_HomeManager* home = nullptr);
     void ClickCallBack_StageSelect();
@@ -129,7 +132,8 @@ public:
     Ref<Node> notificationIcon;
 
     void Initialize() override;
-    void PushButton() override { parent->OnClickCallBack_StageReward(); }
+    /// The entry opens the screen through the home menu's `OnClickCallBack_StageReward`.
+    void PushButton() override {}
 };
 
 }  // namespace duskrun

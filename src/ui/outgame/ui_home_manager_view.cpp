@@ -128,6 +128,7 @@ HomeMenu BuildHomeMenu(Node& room, UnlockManager& unlocks) {
     const HomeEntry chests = AddHomeEntry(home, beside("LeftOfStart", -400), "OpenChapterChests",
                                           "icons/item/chest_normal", "home_chests_button", nullptr);
     MakeHomeButton<HomeChapterChestButton>(home, chests.button).notificationIcon = chests.badge;
+    chests.button.onClick.Bind(manager, &UI_HomeManager::OnClickCallBack_StageReward);
     return home;
 }
 

@@ -9,7 +9,6 @@
 #include "persistence/save_loader.h"
 #include "services/analytics/publisher_analytics.h"
 #include "ui/outgame/stage_texts.h"
-#include "ui/outgame/ui_footer_manager.h"
 #include "ui/outgame/ui_get_items.h"
 #include "ui/outgame/ui_home_manager.h"
 #include "ui/outgame/unlock_manager.h"
@@ -38,9 +37,8 @@ ItemElementData RewardOf(const StageRewardData& row) {
 }  // namespace
 
 void UI_StageRewardInfoUnit::Initialize(bool isCleard, int chapter, int clearFloor, bool isClear) {
-    chapterText->SetText(TranslateWith("001_UI/Name/Chapter", chapter));
-    conditionText->SetText(
-        TranslateWith(isClear ? "001_UI/Home/ChapterChest/Clear" : "001_UI/Home/ChapterChest/m", clearFloor));
+    chapterText->SetText(TranslateWith(loadKey_chapter, chapter));
+    conditionText->SetText(TranslateWith(isClear ? loadKey_ckear : loadKey_min, clearFloor));
     obj_lock->SetActive(!isCleard);
 }
 
@@ -63,39 +61,41 @@ void UI_StageReward::Initialize_Activate(UI_HomeManager& home) {
     PublisherAnalytics::MenuOpened("UI_StageReward");
     GetNode().SetActive(true);
     // The footer's own way of doing this would bring the tabs back on a press that the screen has to ignore.
-    UI_FooterManager& footer = *UI_FooterManager::Inst;
-    footer.SelectMenuView->SetActive(false);
-    footer.BackButtonView->SetActive(true);
-    footer.backButton->onClick.RemoveAll();
-    footer.backButton->onClick.Add(this, &UI_StageReward::OnClickCallBack_Back);
+    obj_footer->SetActive(false);
+    obj_footer_onlyBackButton->SetActive(true);
+    button->onClick.RemoveAll();
+    button->onClick.Add(this, &UI_StageReward::OnClickCallBack_Back);
 
     ChooseChest();
+    rewardDatas = Chest{stageNum, rewardNum}.Rows();
     ShowRewards();
     for (int distance = -kMiddleCard; distance <= kMiddleCard; ++distance) ShowCard(distance);
     obj_getButton->SetActive(isReady);
-    const StageRewardData& row = *current.Rows().front();
-    conditionText->SetText(row.rewardNum == kChestsPerStage
-                               ? TranslateWith("001_UI/Home/ChapterChest/ClearText", row.stage)
-                               : TranslateWith("001_UI/Home/ChapterChest/AmText", row.checkTime));
+    const StageRewardData& row = *rewardDatas.front();
+    conditionText->SetText(row.rewardNum == kChestsPerStage ? TranslateWith(loadKey_clearInfo_clear, row.stage)
+                                                            : TranslateWith(loadKey_clearInfo_alive, row.checkTime));
 }
 
 void UI_StageReward::ChooseChest() {
     const auto pending = SaveLoader::Inst->Get_StageRewardGetData_Level0Ready();
     const auto lastOpened = SaveLoader::Inst->Get_StageRewardGetData_Level0AlreadyGetLast();
     isReady = pending != nullptr;
-    current = {};
+    Chest chest;
     if (pending) {
-        current = {pending->Stage(), pending->RewardNum()};
+        chest = {pending->Stage(), pending->RewardNum()};
     } else if (lastOpened) {
-        current = Chest{lastOpened->Stage(), lastOpened->RewardNum()}.After(1);
+        chest = Chest{lastOpened->Stage(), lastOpened->RewardNum()}.After(1);
     }
-    isEveryChestOpened = current.Rows().empty();
-    if (isEveryChestOpened) current = current.After(-1);
+    isEveryChestOpened = chest.Rows().empty();
+    if (isEveryChestOpened) chest = chest.After(-1);
+    stageNum = chest.stage;
+    stageLevel = 0;
+    rewardNum = chest.rewardNum;
 }
 
 void UI_StageReward::ShowRewards() {
     itemElementDatas.clear();
-    for (const StageRewardData* row : current.Rows()) itemElementDatas.push_back(RewardOf(*row));
+    for (const StageRewardData* row : rewardDatas) itemElementDatas.push_back(RewardOf(*row));
     for (size_t i = 0; i < ui_items.size(); ++i) {
         ui_items[i]->GetNode().SetActive(i < itemElementDatas.size());
         if (i < itemElementDatas.size()) ui_items[i]->Init(itemElementDatas[i], false, isEveryChestOpened);
@@ -104,7 +104,7 @@ void UI_StageReward::ShowRewards() {
 
 void UI_StageReward::ShowCard(int distance) {
     UI_StageRewardInfoUnit& card = *ui_infoUnits[kMiddleCard + distance];
-    const Chest chest = current.After(distance);
+    const Chest chest = Chest{stageNum, rewardNum}.After(distance);
     const auto rows = chest.Rows();
     card.GetNode().SetActive(!rows.empty());
     if (rows.empty()) return;
@@ -120,7 +120,7 @@ Task<> UI_StageReward::Claim() {
     isAnimationNow = true;
     UI_GetItems::Inst->InitShow(itemElementDatas, false);
     co_await WaitWhile([] { return UI_GetItems::Inst->GetIsShow(); });
-    SaveLoader::Inst->Save_StageRewardData(current.stage, 0, current.rewardNum, current.Rows());
+    SaveLoader::Inst->Save_StageRewardData(stageNum, stageLevel, rewardNum, rewardDatas);
     SaveLoader::Inst->CheckPointAnalytics(CheckpointEnum::first_chapter_chest_open);
     UnlockManager::Inst->UnlockCheck();
     anim->Play("Slide");
@@ -128,12 +128,16 @@ Task<> UI_StageReward::Claim() {
     anim->Stop();
     Initialize_Activate(*manager);
     anim->Rewind("Slide");
+    for (const auto& card : ui_infoUnits) card->InitializePosi();
     isAnimationNow = false;
 }
 
 void UI_StageReward::OnClickCallBack_Back() {
     if (isAnimationNow) return;
-    UI_FooterManager::Inst->HideOnlyBackButton();
+    obj_footer->SetActive(true);
+    obj_footer_onlyBackButton->SetActive(false);
+    // Its press is not left on the back button for the next screen that borrows it.
+    button->onClick.RemoveAll();
     manager->GetNode().SetActive(true);
     GetNode().SetActive(false);
     manager->Refresh();

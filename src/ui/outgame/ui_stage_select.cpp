@@ -33,15 +33,16 @@ void UI_StageDataUnit::StageIcon_initialize(int stage, Sprite icon, bool isActiv
 
 void UI_StageSelect::InitializeActivate(UI_HomeManager& home) {
     const SO_StageData& stages = DataBase::Inst->mSO_StageData;
-    if (list_stageData.empty()) {
+    if (!isInitialized) {
         list_stageData = stages.Get_StageDataAll_StageType(StageType::Normal);
         m_scroller->SetDataSource(*this);
+        isInitialized = true;
     }
     GetNode().SetActive(true);
     trans_button->SetActive(true);
     unlockText->GetNode().SetActive(false);
     UI_FooterManager::Inst->ShowOnlyBackButton([this] { OnClickCallBack_Back(); });
-    manager = home;
+    if (!manager) manager = home;
     isSaving = false;
     currentState = State::Idling;
     m_scroller->ReloadData();
@@ -63,10 +64,10 @@ Node& UI_StageSelect::GetCellView(int dataIndex) {
 }
 
 void UI_StageSelect::OnUpdate() {
-    if (currentState == State::Idling && m_scroller->IsScrolling()) {
+    if (currentState == State::Idling && IsScrolling()) {
         currentState = State::ScrollStart;
         StageInfo_ScaleOut();
-    } else if (currentState == State::ScrollStart && !m_scroller->IsScrolling()) {
+    } else if (currentState == State::ScrollStart && !IsScrolling()) {
         currentState = State::ScrollEnd;
         StageInfo_ScaleIn();
     }
@@ -79,17 +80,20 @@ void UI_StageSelect::StageInfo_ScaleOut() {
 
 Task<> UI_StageSelect::StageInfo_ScaleIn() {
     co_await Delay(kDescribeDelayMs);
-    selectedStageData = list_stageData[m_scroller->IndexAtPosition(m_scroller->ScrollPosition() + kMiddle)];
+    selectedStageData = list_stageData[index()];
     const int stage = selectedStageData->stage;
     const bool isAvailable = selectedStageData->isActive == 1;
     const bool isLocked = isAvailable && !IsOpen(*selectedStageData);
-    titleText->SetText(isAvailable ? StageName(stage) : Localization::Translate("500_Stage/StageName/ComingSoon"));
-    descriptionText->SetText(isAvailable ? StageInfo(stage)
-                                         : Localization::Translate("500_Stage/StageName/info/ComingSoon"));
+    titleText->SetText(isAvailable
+                           ? StageName(stage)
+                           : Localization::Translate(fmt::format("{}{}", baseKey_stageName, key_notActiveStage)));
+    descriptionText->SetText(isAvailable
+                                 ? StageInfo(stage)
+                                 : Localization::Translate(fmt::format("{}{}", baseKey_stageInfo, key_notActiveStage)));
     trans_button->SetActive(isAvailable && !isLocked);
     unlockText->GetNode().SetActive(isLocked);
     if (isLocked) {
-        unlockText->SetText(TranslateWith("001_UI/Challenge/UnlockTitle", stage - 1));
+        unlockText->SetText(TranslateWith(key_stageUnlock, stage - 1));
         ScaleChage(unlockText->GetNode(), 0, 1);
     }
     for (const Ref<Node>& part : {trans_title, trans_description, trans_button}) ScaleChage(*part, 0, 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/render/sprite.h"
 #include "engine/task/task.h"
 #include "engine/ui/recycling_strip.h"
@@ -36,11 +38,18 @@ public:
     Ref<Node> trans_title, trans_description, trans_button;
     float duration_scaleChange = 0.2f;
     Ease EaseType = Ease::OutQuad;
+    static constexpr std::string_view baseKey_stageName = "500_Stage/StageName/",
+                                      baseKey_stageInfo = "500_Stage/StageName/info/",
+                                      key_stageUnlock = "001_UI/Challenge/UnlockTitle",
+                                      key_notActiveStage = "ComingSoon";
 
     void InitializeActivate(UI_HomeManager& home);
     void OnClickCallBack_Select() { Select(); }
     void OnClickCallBack_Back();
     State CurrentState() const { return currentState; }
+    /// The stage in the middle of the strip, by its place in the list.
+    int index() { return m_scroller->IndexAtPosition(m_scroller->ScrollPosition() + kMiddle); }
+    bool IsScrolling() const { return m_scroller->IsScrolling(); }
 
     int GetNumberOfCells() override { return static_cast<int>(list_stageData.size()); }
     float GetCellViewSize(int) override { return kCellSize; }
@@ -58,6 +67,7 @@ private:
     const StageData* selectedStageData = nullptr;
     State currentState = State::Idling;
     bool isSaving = false;
+    bool isInitialized = false;
 };
 
 }  // namespace duskrun

@@ -1,4 +1,5 @@
 #include "data/data_base.h"
+#include "framework/ui/button/simple_handlers.h"
 #include "ui/outgame/event/ui_daily_event.h"
 #include "ui/outgame/event/ui_start_dash_mission.h"
 #include "ui/outgame/goal_views.h"
@@ -19,6 +20,11 @@ void AddDayTabs(UI_StartDashMission& event, Node& body) {
             AddButton(row, fmt::format("Day{}", day), Accent::Plain, {.term = fmt::format("event_day_{}", day)})
                 .Size(126, 120);
         tab->caption->textSize = kMinTextSize;
+        // A day still locked rests in the disabled state, at half brightness.
+        auto& tint = *tab->GetComponent<QXButtonSimpleTint>();
+        auto style = std::make_shared<QXSoButtonTint>(*tint.so);
+        style->Disable.color = Color{0.5f, 0.5f, 0.5f, 1};
+        tint.so = std::move(style);
         tab->onClick.Bind([&event, day] { event.PushTab(day); });
         event.redrawn.Bind(
             [tab, day](int shownDay) { tab->SetAccent(shownDay == day ? Accent::Main : Accent::Plain); });

@@ -40,18 +40,21 @@ bool AwaitsClaim(int missionId) {
 }  // namespace
 
 void UI_StartDashMissionContents::Init(const StartDashMissionData& row) {
-    missionId = row.id;
+    startDashMissionData = &row;
     if (DayByDeviceClock() > kLastDay) return;
     const NowMissionProgressData progress = Table().GetNowPointProgressData(row.day, row.nameId);
     ShowGoal(row.getPoint, row.GetLocDesc(), progress.now, progress.require);
     ShowClaim(AwaitsClaim(row.id), SaveLoader::Inst->Get_StartDash7DayCarnivalClearState(row.id)->isReceived);
 }
 
-void UI_StartDashMissionContents::OnClickCallBack_Get() {
-    SaveLoader::Inst->Save_ClaimStartDash7DayMission(missionId);
+void UI_StartDashMissionContents::PushGetButton() {
+    SaveLoader::Inst->Save_ClaimStartDash7DayMission(startDashMissionData->id);
     UI_StartDashMission::Inst->Show();
-    UI_StartDashMission::Inst->SpawnMissionStarObj();
+    ShowStar();
 }
+
+// The redraw has doomed this row by now; its task flies on all the same.
+Task<> UI_StartDashMissionContents::ShowStar() { co_await UI_StartDashMission::Inst->SpawnMissionStarObj(); }
 
 void UI_StartDashMission::Show() {
     enableTargetObj->SetActive(true);
@@ -64,9 +67,12 @@ void UI_StartDashMission::PushCloseButton() {
     if (parent) parent->Refresh();
 }
 
-void UI_StartDashMission::SpawnMissionStarObj() {
-    // As its own task, so that the stars end with the scene.
-    Invoke([this] { ShowerIcons(missionStar, GetNode(), missionStarPos->Position()); });
+Task<> UI_StartDashMission::SpawnMissionStarObj() {
+    return DelaySpawnMissionStarCoin(GetNode(), missionStarPos->Position());
+}
+
+Task<> UI_StartDashMission::DelaySpawnMissionStarCoin(Ref<Node> startPosObj, Vec2 endPos) {
+    co_await ShowerIcons(missionStar, startPosObj, endPos);
 }
 
 void UI_StartDashMission::Refresh(int day) {
@@ -83,16 +89,21 @@ void UI_StartDashMission::Refresh(int day) {
 void UI_StartDashMission::InitTopChest() {
     const int points = SaveLoader::Inst->Get_StartDash7DayMissionTotalPoint();
     totalPointText->SetText(std::to_string(points));
-    std::vector<int> thresholds;
-    for (const StartDashMissionReward& chest : Table().missionRewardDatas) thresholds.push_back(chest.requirePoint);
-    gaugeImage->fillAmount = SharedGaugeRate(thresholds, points);
+    gaugeImage->fillAmount = CalcGaugeRate();
 
     int id = 0;
     for (const auto& button : uI_TreasureButtons) {
-        ++id;
-        button->Init(GetChestOpenState(id, points), Chest(id).requirePoint, [this, id] { ObtainItem(id); });
+        button->SetOtherVal(++id);
+        button->Init(GetChestOpenState(id, points), Chest(id).requirePoint,
+                     [this, tagged = button] { ObtainItem(tagged->GetOtherVal()); });
         if (button == uI_TreasureButtons.back()) button->ChangeImage(Chest(id).rewardItems.at(0));
     }
+}
+
+float UI_StartDashMission::CalcGaugeRate() const {
+    std::vector<int> thresholds;
+    for (const StartDashMissionReward& chest : Table().missionRewardDatas) thresholds.push_back(chest.requirePoint);
+    return SharedGaugeRate(thresholds, SaveLoader::Inst->Get_StartDash7DayMissionTotalPoint());
 }
 
 MissionStateType UI_StartDashMission::GetChestOpenState(int chestId, int nowPoint) {
@@ -116,11 +127,11 @@ void UI_StartDashMission::InitBottomToggle() {
     int day = 0;
     for (const auto& tab : dayChangeToggleObj) {
         const bool isOpen = eventDay >= ++day;
-        // A locked day's tab is dimmed to half; it rests in the disabled state, so that is dimmed with it.
+        // The normal and highlighted colours only: the tab keeps its other colours.
         if (const auto tint = tab->GetComponent<QXButtonSimpleTint>()) {
             auto style = std::make_shared<QXSoButtonTint>(*tint->so);
             const float c = isOpen ? 1.0f : 0.5f;
-            style->Idle.color = style->Hover.color = style->Disable.color = Color{c, c, c, 1};
+            style->Idle.color = style->Hover.color = Color{c, c, c, 1};
             tint->so = std::move(style);
         }
         tab->SetInteractive(isOpen);

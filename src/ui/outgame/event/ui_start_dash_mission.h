@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include "engine/task/task.h"
 #include "framework/singleton.h"
 #include "persistence/records/mission_records.h"
 #include "ui/outgame/home_button_base.h"
@@ -14,12 +15,15 @@ struct StartDashMissionData;
 /// The row of one mission of the seven-day event.
 class UI_StartDashMissionContents : public UI_GoalRow {
 public:
+    /// The row shown; none until `Init`.
+    const StartDashMissionData* startDashMissionData = nullptr;
+
     /// After the event's end it leaves the row as it is.
     void Init(const StartDashMissionData& row);
-    void OnClickCallBack_Get() override;
-
-private:
-    int missionId = 0;
+    void PushGetButton();
+    /// The stars of a claim, which fly on by themselves.
+    Task<> ShowStar();
+    void OnClickCallBack_Get() override { PushGetButton(); }
 };
 
 /// The popup of a new player's first week: a page of missions for each day, and chests for their points.
@@ -39,19 +43,23 @@ public:
     Event<int> redrawn;
 
     void Show();
+    void Refresh(int day);
     /// Day 0 stands for the day that is shown.
     void PushTab(int day) { Refresh(day == 0 ? currentSelectDay : day); }
-    void PushCloseButton();
-    void SpawnMissionStarObj();
-
-private:
-    void OnSingletonAwake() override {}
-    void Refresh(int day);
     void InitTopChest();
     void InitMissions(int day);
     void InitBottomToggle();
+    /// From 0 to 1, with an equal share for each chest.
+    float CalcGaugeRate() const;
     static MissionStateType GetChestOpenState(int chestId, int nowPoint);
     void ObtainItem(int chestId);
+    void PushCloseButton();
+    /// Ten stars from the popup to the points.
+    Task<> SpawnMissionStarObj();
+    Task<> DelaySpawnMissionStarCoin(Ref<Node> startPosObj, Vec2 endPos);
+
+private:
+    void OnSingletonAwake() override {}
 
     std::vector<Ref<UI_StartDashMissionContents>> uiContentLists;
     int currentSelectDay = 1;
