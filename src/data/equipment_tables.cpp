@@ -42,7 +42,7 @@ std::string SO_EquipItemData::Get_RarityText(const S_EquipItemData& piece) const
 }
 
 void SO_EquipItemData::OverrideEquipItemData(std::vector<EquipItemData> rows) {
-    ReplaceKeepingSprites(EquipItemDatas, std::move(rows), &EquipItemData::id);
+    ReplaceKeepingSprites(EquipItemDatas, std::move(rows), &EquipItemData::id, spriteDatas);
 }
 
 int EquipItemParameter::StatOf(const S_EquipItemData& piece, bool isSClass) const {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/item_tables.h"
 #include "data/rarity.h"
 #include "data/rows.h"
 #include "engine/render/sprite.h"
@@ -39,6 +40,8 @@ struct EquipItemData {
 
 struct SO_EquipItemData {
     Rows<EquipItemData> EquipItemDatas;
+    /// The icons that the rows had before the last import.
+    std::vector<ItemSpriteData> spriteDatas;
 
     const EquipItemData* Get_EquipItemData(int id) const;
     /// Any kind that is not S-class; null when there is none.

@@ -21,7 +21,7 @@ std::vector<const ItemData*> SO_ItemData::GetAllRandomBluePrint() const {
 }
 
 void SO_ItemData::OverrideItemData(std::vector<ItemData> rows) {
-    ReplaceKeepingSprites(ItemDatas, std::move(rows), &ItemData::id);
+    ReplaceKeepingSprites(ItemDatas, std::move(rows), &ItemData::id, spriteDatas);
 }
 
 }  // namespace duskrun

@@ -30,6 +30,8 @@ struct ItemSpriteData {
 
 struct SO_ItemData {
     Rows<ItemData> ItemDatas;
+    /// The icons that the rows had before the last import.
+    std::vector<ItemSpriteData> spriteDatas;
 
     const ItemData* Get_ItemData(int itemId) const;
     /// The id of one of the random blueprints. Throws when there is none.

@@ -48,12 +48,15 @@ const Row* PickByWeight(const std::vector<const Row*>& rows, int Row::* weight) 
     return nullptr;
 }
 
-/// Replaces a table's rows. The first new row of each key takes the picture that the key had.
-template <class Row>
-void ReplaceKeepingSprites(Rows<Row>& table, std::vector<Row> rows, int Row::* key) {
-    for (const Row& old : table) {
-        const auto heir = std::ranges::find(rows, old.*key, key);
-        if (heir != rows.end()) heir->sprite = old.sprite;
+/// Replaces a table's rows. The first new row of each key takes the picture that the key had; `kept` is left holding
+/// the pictures of the old rows, in their order.
+template <class Row, class Kept>
+void ReplaceKeepingSprites(Rows<Row>& table, std::vector<Row> rows, int Row::* key, std::vector<Kept>& kept) {
+    kept.clear();
+    for (const Row& old : table) kept.push_back({old.*key, old.sprite});
+    for (const Kept& pair : kept) {
+        const auto heir = std::ranges::find(rows, pair.itemId, key);
+        if (heir != rows.end()) heir->sprite = pair.sprite;
     }
     table.Replace(std::move(rows));
 }

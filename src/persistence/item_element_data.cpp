@@ -58,6 +58,8 @@ void ItemElementData::ObtainSave() {
     if (itemId == DataBase::PATROLCOIN_ID) {
         lvAmount = PatrolCoinsFor(lvAmount);
         itemId = DataBase::COIN_ID;
+        // A failure here goes to the caller unlogged, as the equipment's does.
+        return SaveLoader::Inst->Save_GetItem(S_ItemData{itemId, lvAmount});
     }
     try {
         SaveLoader::Inst->Save_GetItem(S_ItemData{itemId, lvAmount});

@@ -93,6 +93,12 @@ TEST_F(Sheets, OldRowsOutliveTheirReplacementAndIconsStayWithTheirIds) {
     EXPECT_FALSE(tables.GetItemSprite(1101));
     EXPECT_EQ(tables.GetItemRarity(1100), Rarity::epic);
     EXPECT_EQ(tables.GetItemRarity(1101), Rarity::normal) << "words are case-sensitive";
+    const std::vector<ItemSpriteData>& kept = tables.mSO_ItemData.spriteDatas;  // the rows before the last import
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept[0].itemId, 1101);
+    EXPECT_FALSE(kept[0].sprite);
+    EXPECT_EQ(kept[1].itemId, 1100);
+    EXPECT_EQ(kept[1].sprite, coin);
     EXPECT_FALSE(tables.mSO_TalentData.Get_TalentType(0)->sprite);
     EXPECT_EQ(tables.mSO_TalentData.Get_TalentType(1)->sprite, gem);
 }

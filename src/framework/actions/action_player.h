@@ -68,11 +68,23 @@ public:
 
     void SetNull_AutoPlay() { AutoFPlay = nullptr; }
     void FPlay() override {}
+    using QXActionPlayer::Play;
+    void Play(StateEventData, CancelToken) {}
+    /// For tools; it does nothing.
+    void AddTestPlay() {}
 
 private:
     void OnEnable() override {
         if (AutoFPlay && AutoFPlay->FPlay_OnEnable(*this)) FPlay();
     }
+};
+
+/// For trying a transition out in tools. Its test does nothing.
+class QXAction_EditorTest : public Component {
+public:
+    QXStateEvent_Simple StateTransition = QXStateEvent_Simple().AddEnter();
+
+    void TestPlay() {}
 };
 
 }  // namespace duskrun

@@ -20,6 +20,7 @@ std::string UI_GradeSkill::GetRarityBonusText(Rarity bonusRarity) const {
 theme::Placed<UI_GradeSkill> AddGradeSkill(Node& parent, std::string name, Rarity rarity) {
     using namespace theme;
     auto& line = AddBox(parent, std::move(name)).Size(820, 76).Add<UI_GradeSkill>();
+    line.sizeObj = line.GetNode();
     line.rarity = rarity;
     line.rarityIcon = AddIcon(line.GetNode(), "Rarity", "", 48).Anchor(Anchor::Left);
     LabelStyle style = kBody.Sized(32).Left();

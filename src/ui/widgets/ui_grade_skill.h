@@ -15,6 +15,8 @@ class Text;
 /// One line of a piece's detail: the bonus that one rarity brings, grey until the piece has reached it.
 class UI_GradeSkill : public Component {
 public:
+    /// The whole line.
+    Ref<Node> sizeObj;
     Rarity rarity{};
     Ref<Image> rarityIcon;
     Ref<Text> bonusEffectText;

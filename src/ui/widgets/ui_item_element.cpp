@@ -32,11 +32,13 @@ void UI_ItemElement::Init(const ItemElementData& record, bool isAnim, bool isChe
 }
 
 void UI_ItemElement::Init(const S_EquipItemData& piece) {
+    s_EquipItemData = piece;
     itm->Init(piece);
     Init(itm);
 }
 
 void UI_ItemElement::Init(const S_ItemData& stack) {
+    s_Item = stack;
     itm->Init(stack);
     Init(itm);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "persistence/item_element_data.h"
+#include "persistence/records/inventory_records.h"
 #include "ui/theme/placed.h"
 
 namespace duskrun {
@@ -37,6 +38,9 @@ public:
 
     /// The record shown. It is the caller's own after the first form of `Init`, and the other forms write into it.
     std::shared_ptr<ItemElementData> itm = std::make_shared<ItemElementData>();
+    /// The piece and the stack that the cell was last drawn from.
+    S_EquipItemData s_EquipItemData;
+    S_ItemData s_Item;
 
     void Init(std::shared_ptr<ItemElementData> record, bool isAnim = false, bool isCheck = false);
     /// Shows a copy of the record.

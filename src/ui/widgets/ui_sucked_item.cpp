@@ -41,8 +41,9 @@ void UI_SuckedItem::PlaySimpleAnim() { anim->Play("Default"); }
 Template SuckedItemTemplate(std::string icon) {
     return [icon = std::move(icon)](Node& node) {
         node.SetName("FlyingIcon");
-        RectTransform::Of(node);
+        RectTransform& box = RectTransform::Of(node);
         auto& item = node.Add<UI_SuckedItem>();
+        item.rectTransform = box;
         theme::AddImage(node, "Flash", "fx/glow", theme::kGold.WithAlpha(0)).Size(140);
         item.spriteObj = theme::AddIcon(node, "Icon", icon, 64);
         item.anim = node.Add<ClipPlayer>();

@@ -5,10 +5,13 @@
 namespace duskrun {
 
 class ClipPlayer;
+class RectTransform;
 
 /// An icon that pops out of a reward and flies into the counter that it adds to. It destroys itself afterwards.
 class UI_SuckedItem : public Component {
 public:
+    /// For the caller to place it.
+    Ref<RectTransform> rectTransform;
     Ref<Node> spriteObj;
     Ref<ClipPlayer> anim;
     /// How far it scatters before it flies, in screen units.

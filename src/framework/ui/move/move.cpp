@@ -16,8 +16,9 @@ Vec2 QXMove::TargetValue::GetRawPosition(const Node& self, Vec2 base) const {
     }
 }
 
-void QXMove::TargetValue::TrySavePosition(const Node& self, Vec2 base) {
+Vec2 QXMove::TargetValue::TrySavePosition(const Node& self, Vec2 base) {
     if (SaveValueOnEnable && !SavedValue) SavedValue = GetRawPosition(self, base);
+    return SavedValue.value_or(Vec2{0, 0});
 }
 
 void QXMove::OnCreate() {
@@ -77,11 +78,12 @@ void QXMove::ResetSavedPosition() {
 }
 
 void QXMove::DrawGizmo() const {
-    constexpr float kCubeEdge = 0.25f, kHeadInWorld = 0.5f, kHeadOnScreen = 20, kHeadDegrees = 20;
+    constexpr float kCubeInWorld = 0.25f, kCubeOnScreen = 10, kHeadInWorld = 0.5f, kHeadOnScreen = 20,
+                    kHeadDegrees = 20;
+    const bool onScreen = static_cast<bool>(GetComponentInParent<Canvas>());
     const Vec2 start = ED_StartPosition();
-    DebugLines::Box(Rect::FromCenter(start, Vec2(kCubeEdge)), DrawArrow::kGizmoColor);
-    DrawArrow::ForGizmo(start, ED_EndPosition() - start, GetComponentInParent<Canvas>() ? kHeadOnScreen : kHeadInWorld,
-                        kHeadDegrees);
+    DebugLines::Box(Rect::FromCenter(start, Vec2(onScreen ? kCubeOnScreen : kCubeInWorld)), DrawArrow::kGizmoColor);
+    DrawArrow::ForGizmo(start, ED_EndPosition() - start, onScreen ? kHeadOnScreen : kHeadInWorld, kHeadDegrees);
 }
 
 }  // namespace duskrun

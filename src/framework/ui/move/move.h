@@ -31,7 +31,8 @@ public:
         std::optional<Vec2> SavedValue;
 
         Vec2 GetRawPosition(const Node& self, Vec2 base) const;
-        void TrySavePosition(const Node& self, Vec2 base);
+        /// The captured position, or zero while nothing is captured.
+        Vec2 TrySavePosition(const Node& self, Vec2 base);
         Vec2 GetPosition(const Node& self, Vec2 base) const { return SavedValue.value_or(GetRawPosition(self, base)); }
         void ResetSavedPosition() { SavedValue.reset(); }
     };

@@ -49,6 +49,7 @@ void UI_EquipItemDetail::EquipItemDetail_Activate(const EquipItemData& row, Owne
     S_Data = std::move(piece);
     MaterialShortMassageActivate(false);
     GetNode().SetActive(true);
+    tmp_Disablelv->GetNode().SetActive(false);
 
     maxLevel = tables.mSO_EquipItemParameter.Get_MaxLevel(*S_Data);
     const EnhanceType stat = tables.mSO_EquipItemParameter.GetEnhanceData(*S_Data).first;

@@ -21,6 +21,8 @@ public:
     Ref<UI_EquipManager> manager;
     State currentState = State::Loading;
     Ref<Text> tmp_itemName, tmp_itemRarity, tmp_level, tmp_enhanceValue, tmp_description;
+    /// A level that cannot be reached; it stays hidden.
+    Ref<Text> tmp_Disablelv;
     Ref<Image> itemRarityBackGround;
     Ref<UI_ItemElement> icon;
     Ref<Node> image_AtkIcon, image_HpIcon;

@@ -41,6 +41,8 @@ void AddSummary(UI_EquipItemDetail& detail, Node& body) {
     detail.tmp_level =
         AddText(levelBar, "Value", "", kHeading).Anchor(Anchor::Right).Pivot(Anchor::Center).At(-150, 0).Width(240);
     detail.trans_flash_lv = levelFlash;
+    detail.tmp_Disablelv =
+        AddText(levelBar, "Disabled", "", kHeading).Anchor(Anchor::Right).Pivot(Anchor::Center).At(-150, 0).Width(240);
 
     const auto [statBar, statFlash] = AddValueBar(body, "Stat", -182);
     const auto addStatName = [&statBar](std::string name, std::string_view icon) -> Node& {

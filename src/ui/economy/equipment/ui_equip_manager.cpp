@@ -41,6 +41,13 @@ void ShowOnly(const std::vector<Ref<Node>>& models, int shown) {
 
 }  // namespace
 
+void UI_EquipManager::Initialize() {
+    for (const Ref<Node>& standIn : std::exchange(testRemoveObjList, {})) {
+        if (standIn) standIn->Destroy();
+    }
+    Activate();
+}
+
 Task<> UI_EquipManager::Activate() {
     co_await InitializeActivate();
     ReactivateIfShown(GetNode());
@@ -124,9 +131,11 @@ void UI_EquipManager::PlayerStatus_Modify() {
     }
     for (const auto& panel : ui_equipPlayerStatuses) panel->PlayerPara_Mod(status_attack, status_hp);
     Log("playerStatus --- attack:{0} // hp:{1}", status_attack, status_hp);
-    ScrollToTop(*mScrollRect);
+    ScrollPosition_Initialize();
     WeaponModel_Initialize();
 }
+
+void UI_EquipManager::ScrollPosition_Initialize() { ScrollToTop(*mScrollRect); }
 
 void UI_EquipManager::WeaponModel_Initialize() {
     constexpr int kNone = -1;

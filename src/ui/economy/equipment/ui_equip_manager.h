@@ -10,6 +10,7 @@
 namespace duskrun {
 
 class Image;
+class QXButton;
 class ScrollView;
 class Text;
 class UI_EquipItemDetail;
@@ -38,12 +39,21 @@ public:
     /// The weapon beside the hero, by its item id.
     std::vector<Ref<Node>> obj_characterEquipModel, obj_characterEquipModel_evo;
     Ref<Text> tmp_sortButtonTitle;
+    Ref<QXButton> button_Gousei;
     SortType currentSortType = SortType::rarity;
+    /// Stand-ins left in the screen while it is laid out; the first build removes them.
+    std::vector<Ref<Node>> testRemoveObjList;
 
-    void Initialize() override { Activate(); }
+    void Initialize() override;
     /// Draws everything anew from the save, sorted by rarity.
     Task<> InitializeActivate();
     static void EquipItemDataSort(SortType type, SharedList<S_EquipItemData>& sortList);
+    /// 1, -1 or 0 as `x`'s item id is above, below or the same as `y`'s.
+    static int SortItemId(const S_EquipItemData& x, const S_EquipItemData& y) {
+        return (x.itemId > y.itemId) - (x.itemId < y.itemId);
+    }
+    /// Glides the bag back to its top.
+    void ScrollPosition_Initialize();
 
     void PushSortButton_EquipItem_UISort();
     void PushMergeButton_MergeUIActivate();

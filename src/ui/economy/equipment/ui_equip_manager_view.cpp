@@ -65,10 +65,9 @@ void AddToolbar(UI_EquipManager& screen, Node& shelf) {
         .Size(320, 108)
         ->onClick.Bind(screen, &UI_EquipManager::PushSortButton_EquipItem_UISort);
     screen.tmp_sortButtonTitle = sort->label;
-    AddButton(bar, "OpenMerge", Accent::Second, {.term = "equip_merge", .icon = "icons/ui/merge"})
-        .Anchor(Anchor::Right)
-        .Size(300, 108)
-        ->onClick.Bind(screen, &UI_EquipManager::PushMergeButton_MergeUIActivate);
+    const auto merge = AddButton(bar, "OpenMerge", Accent::Second, {.term = "equip_merge", .icon = "icons/ui/merge"});
+    screen.button_Gousei = merge;
+    merge.Anchor(Anchor::Right).Size(300, 108)->onClick.Bind(screen, &UI_EquipManager::PushMergeButton_MergeUIActivate);
 }
 
 void AddBag(UI_EquipManager& screen, Node& shelf) {

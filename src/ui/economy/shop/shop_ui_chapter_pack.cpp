@@ -75,7 +75,9 @@ void Shop_UI_ChapterPackItem::InitTryShow(const ChapterPackItemData& row) {
 void Shop_UI_ChapterPackItem::InstItem(int itemId, int amount) {
     if (amount <= 0) return;
     const ItemElementData item{.rarity = DataBase::Inst->GetItemRarity(itemId), .lvAmount = amount, .itemId = itemId};
-    Instantiate(DataBase::Inst->pfUIItemElement, &*itemPosObject).GetComponent<UI_ItemElement>()->Init(item);
+    const auto cell = Instantiate(DataBase::Inst->pfUIItemElement, &*itemPosObject).GetComponent<UI_ItemElement>();
+    cell->Init(item);
+    itemElements.push_back(cell);
 }
 
 void Shop_UI_ChapterPackItem::ShowPrices() {

@@ -12,6 +12,7 @@ class Image;
 class RectTransform;
 class Text;
 struct ChapterPackItemData;
+class UI_ItemElement;
 
 /// The page of one chapter pack.
 class Shop_UI_ChapterPackItem : public Component {
@@ -19,6 +20,8 @@ public:
     Ref<Node> itemPosObject;
     Ref<Text> packNameText, discountRateText, priceText, beforePriceText;
     Ref<Image> chapterPackImg;
+    /// The cells of the pack's contents.
+    std::vector<Ref<UI_ItemElement>> itemElements;
 
     void InitTryShow(const ChapterPackItemData& row);
     void PushPurchase();

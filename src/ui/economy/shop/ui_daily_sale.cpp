@@ -80,23 +80,24 @@ void UI_DailySaleTab::InitTryShow(const std::string& salesPeriod) {
     enableObj->SetActive(tabName == salesPeriod);
     if (tabName != salesPeriod) return;
     const SO_DailySale& sale = DataBase::Inst->so_DailySale;
-    std::vector<SaleItemData> lineup;
+    saleItemDataLists.clear();
     for (int shelf = 1; shelf <= sale.saleDayCount; ++shelf) {
         std::vector<SaleItemData> rows;
         std::ranges::copy_if(sale.dailySaleItemDatas, std::back_inserter(rows), [&](const SaleItemData& row) {
             return row.shopId == shelf && row.salesPeriod == tabName;
         });
         uiElements.at(shelf - 1)->Init(rows);
-        lineup.insert(lineup.end(), rows.begin(), rows.end());
+        saleItemDataLists.insert(saleItemDataLists.end(), rows.begin(), rows.end());
     }
     if (tabName != UI_DailySale::kDaily) return;
-    SaveLoader::Inst->Player().dailySaleSaveDatas.dailySaleItemDatas = std::move(lineup);
+    SaveLoader::Inst->Player().dailySaleSaveDatas.dailySaleItemDatas = saleItemDataLists;
     SaveLoader::Inst->Save();
 }
 
 void UI_DailyShopItemElement::Init(const std::vector<SaleItemData>& rows) {
     productCode = rows.at(0).productCode;
     shopId = rows.at(0).shopId;
+    saleItemDatas = rows;
     itemDatas = GoodsOf(rows);
     for (size_t index = 0; index < uiItems.size(); ++index)
         uiItems[index]->GetNode().SetActive(index < itemDatas.size());

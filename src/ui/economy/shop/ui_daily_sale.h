@@ -36,6 +36,7 @@ private:
     bool IsTaken() const;
 
     std::vector<ItemElementData> itemDatas;
+    std::vector<SaleItemData> saleItemDatas;
     int shopId = 0;
     std::string productCode;
 };
@@ -46,6 +47,8 @@ public:
     std::string tabName;
     Ref<Node> enableObj;
     std::vector<Ref<UI_DailyShopItemElement>> uiElements;
+    /// The period's rows, shelf by shelf, as last shown.
+    std::vector<SaleItemData> saleItemDataLists;
 
     void InitTryShow(const std::string& salesPeriod);
 };
