@@ -44,6 +44,7 @@ battle/x.cpp|#  include <SDL.h>|only src/engine may include
 enemies/x.cpp|#include<box2d/box2d.h>|only src/engine may include
 ui/x.cpp|  # include "curl/curl.h"|only src/data src/persistence src/services may include
 framework/x.cpp|#include"ui/theme/theme.h"|point up the layers
+engine/x.cpp|<framework/singleton.h>|point up the layers
 battle/x.cpp|// #include <SDL.h> is for the engine alone|pass
 CASES
 
