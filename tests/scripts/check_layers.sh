@@ -5,11 +5,12 @@ check=$(realpath "$(dirname "$0")/../../tools/check-layers")
 layers=(engine:SDL,box2d/,AL/ framework data,persistence,services:openssl/,curl/ battle,enemies,skills,ui app)
 
 failures=0
-# file | include | expected: "pass" or the words that the refusal must hold
+# file | include, or the whole line when it holds a # | expected: "pass" or the words that the refusal must hold
 while IFS='|' read -r file include expected; do
     tree=$(mktemp -d)
     mkdir -p "$tree/src/$(dirname "$file")"
-    printf '#include %s\n' "$include" >"$tree/src/$file"
+    [[ $include == *#* ]] && line=$include || line="#include $include"
+    printf '%s\n' "$line" >"$tree/src/$file"
     output=$(cd "$tree" && "$check" "${layers[@]}" 2>&1)
     status=$?
     rm -rf "$tree"
@@ -39,6 +40,12 @@ engine/x.cpp|<curl/curl.h>|only src/data src/persistence src/services may includ
 data/x.cpp|<SDL.h>|only src/engine may include
 framework/x.cpp|"battle/tags.h"|point up the layers
 battle/x.cpp|"app/game.h"|point up the layers
+battle/x.cpp|#  include <SDL.h>|only src/engine may include
+enemies/x.cpp|#include<box2d/box2d.h>|only src/engine may include
+ui/x.cpp|  # include "curl/curl.h"|only src/data src/persistence src/services may include
+framework/x.cpp|#include"ui/theme/theme.h"|point up the layers
+engine/x.cpp|<framework/singleton.h>|point up the layers
+battle/x.cpp|// #include <SDL.h> is for the engine alone|pass
 CASES
 
 ((failures == 0)) && echo "All the layer cases hold."
