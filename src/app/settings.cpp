@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 
 #include "services/clock/time_server_address.h"
@@ -30,8 +31,37 @@ std::filesystem::path UserDataDir() {
     throw std::invalid_argument("There is no home folder to keep the save in; name a folder with --data-dir.");
 }
 
+/// The settings file's reader. It takes a file saved with a byte-order mark, and names a line that it cannot read by
+/// its number and its key alone: the rest of such a line may well be a password.
+class SettingsFileFormat : public CLI::ConfigTOML {
+public:
+    std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
+        std::string text{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+        if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+        std::istringstream lines(text);
+        std::string line;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            const std::size_t start = line.find_first_not_of(" \t\r");
+            if (start == std::string::npos || std::string_view("#[").find(line[start]) != std::string_view::npos) {
+                continue;
+            }
+            if (line.find('=') == std::string::npos) {
+                const std::size_t end = line.find_first_of(" \t\r", start);
+                throw CLI::ConfigError(fmt::format("Line {} of the settings file, \"{}\", has no \"=\" after its name",
+                                                   number, line.substr(start, end - start)));
+            }
+        }
+        std::istringstream checked(text);
+        return CLI::ConfigTOML::from_config(checked);
+    }
+
+private:
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+};
+
 void AddOptions(CLI::App& app, Settings& settings) {
     app.set_config("--settings", "", "A file of name=value lines that holds any of these options")->type_name("FILE");
+    app.config_formatter(std::make_shared<SettingsFileFormat>());
     app.allow_config_extras(CLI::config_extras_mode::error);
 
     app.add_option("--data-dir", settings.dataDir, "Where the save is kept (default: your data folder)")

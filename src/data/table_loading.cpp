@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <system_error>
 
@@ -115,6 +116,46 @@ void ReadJsonTables(const TableFolder& folder, MasterTables& tables) {
     folder.ReadInto("rarity_frames.json", tables.mSO_UI_RaritySprite);
 }
 
+/// What a table may hold beyond the types of its cells: the rows that the game could not run with.
+class TableChecks {
+public:
+    explicit TableChecks(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    /// A wave may not ask for more enemies in one step than the field can hold.
+    void Waves(const SO_EnemyGenerate& spawner) const {
+        const std::string file = (folder_ / "GenerateSettingNormal.csv").string();
+        int row = 0;
+        for (const GenerateSettingNormal& wave : spawner.enemyGenerateDatas_normal) {
+            ++row;
+            if (wave.generateCount < 0 || wave.generateCount > spawner.maxEnemyCount) {
+                throw TableError(
+                    fmt::format("{}: row {}, column generateCount: expected 0 to {} (maxEnemyCount), found {}", file,
+                                row, spawner.maxEnemyCount, wave.generateCount));
+            }
+        }
+    }
+
+    /// Each skill needs a row for every level that it can reach, from level 1 up, in order.
+    void SkillLevels(const SO_DB_Skill& skills) const {
+        const std::string file = (folder_ / "SkillLevelParameter.csv").string();
+        for (const SO_SkillParameter& skill : skills.skills) {
+            const int reachable = std::min(skill.maxLevel, skillLevelParameter::kHighestLevel);
+            for (int level = 1; level <= reachable; ++level) {
+                const bool there = static_cast<int>(skill.LevelParameter.size()) >= level &&
+                                   skill.LevelParameter[static_cast<size_t>(level - 1)].level == level;
+                if (!there) {
+                    throw TableError(fmt::format(
+                        "{}: column level: skillId {} needs rows of level 1 to {}, in order, and level {} is not there",
+                        file, skill.skillIndex, reachable, level));
+                }
+            }
+        }
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
 }  // namespace
 
 void LoadTables(MasterTables& tables, const std::filesystem::path& folder) {
@@ -129,6 +170,9 @@ void LoadTables(MasterTables& tables, const std::filesystem::path& folder) {
                     &EquipItemData::id);
     files.ReadIcons("talent_icons.json", &TalentSpriteData::talentType, tables.mSO_TalentData.talentTypes,
                     &TalentType::talentType);
+    const TableChecks checks(folder);
+    checks.Waves(tables.mSO_Generate);
+    checks.SkillLevels(tables.mSO_DB_Skill);
 }
 
 SO_DB_Skill LoadSkillTable(const std::filesystem::path& folder) {
@@ -137,6 +181,7 @@ SO_DB_Skill LoadSkillTable(const std::filesystem::path& folder) {
     files.ReadInto("skills.json", tables.mSO_DB_Skill);
     files.Read("SkillLevelParameter.csv",
                [&](const std::string& text) { ApplySheet(tables, "SkillLevelParameter", text); });
+    TableChecks(folder).SkillLevels(tables.mSO_DB_Skill);
     return std::move(tables.mSO_DB_Skill);
 }
 

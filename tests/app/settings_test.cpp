@@ -64,5 +64,27 @@ TEST(Settings, AMistypedOptionDoesNotEchoThePassword) {
     EXPECT_THAT(ErrorOf({"--save-pasword=hunter2"}), testing::Not(HasSubstr("hunter2")));
 }
 
+TEST(Settings, ALineWithoutAnEqualsSignIsNamedByItsNumberAndKeyAlone) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "duskrun.ini";
+    std::ofstream(file) << "# mine\nscene=sample\n\n  save-password hunter2\n";
+
+    const std::string error = ErrorOf({"--settings", file.c_str()});
+
+    EXPECT_THAT(error, testing::AllOf(HasSubstr("Line 4"), HasSubstr("save-password"),
+                                      testing::Not(HasSubstr("hunter2")), testing::Not(HasSubstr("\n"))));
+}
+
+TEST(Settings, AFileThatBeginsWithAByteOrderMarkIsRead) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "duskrun.ini";
+    std::ofstream(file) << "\xEF\xBB\xBFscene=sample\r\nsave-password=hunter2\r\n";
+
+    const Settings settings = Parse({"--settings", file.c_str()});
+
+    EXPECT_EQ(settings.scene, "sample");
+    EXPECT_EQ(settings.savePassword, "hunter2");
+}
+
 }  // namespace
 }  // namespace duskrun

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "drive/driver.h"
 
@@ -25,6 +28,11 @@ void ShopUntilKilled(DriverOptions options, bool isFresh);
 /// relaunch must load the save, keep the progress of the last save the killed game wrote, and no save may mark a
 /// reward taken without paying it in the same write. Throws a `DriveError` at the first that does not; answers what
 /// was seen.
+/// Between two records that the shopper reported: the coins and gems gained in a write that takes rewards may not
+/// exceed what the tables give for them, so that a pay written twice fails. Throws a `DriveError`.
+void CheckPays(const nlohmann::json& before, const nlohmann::json& after, const std::vector<std::string>& newlyTaken,
+               std::string_view when);
+
 nlohmann::ordered_json KillAndRelaunch(const std::filesystem::path& self, const KillOptions& options);
 
 }  // namespace duskrun
