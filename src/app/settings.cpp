@@ -103,6 +103,25 @@ WindowSize WindowSize::Parse(std::string_view text) {
                                             text, kSmallestSide, kLargestSide));
 }
 
+namespace {
+
+/// The message on one line: a line break or another control character that came with the input is shown escaped.
+std::string OnOneLine(std::string_view message) {
+    std::string line;
+    for (const char character : message) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte >= ' ' && byte != 0x7F)
+            line += character;
+        else if (character == '\n')
+            line += "\\n";
+        else
+            line += fmt::format("\\x{:02X}", byte);
+    }
+    return line;
+}
+
+}  // namespace
+
 std::optional<Settings> Settings::FromArguments(std::span<const char* const> arguments) {
     Settings settings;
     CLI::App app("Duskrun: run through the last light of day.", "duskrun");
@@ -116,9 +135,11 @@ std::optional<Settings> Settings::FromArguments(std::span<const char* const> arg
         // Only the name: what follows a mistyped option may be the password.
         const std::string first = app.remaining().front();
         throw std::invalid_argument(
-            fmt::format("Unknown option {}; see duskrun --help.", first.substr(0, first.find('='))));
+            OnOneLine(fmt::format("Unknown option {}; see duskrun --help.", first.substr(0, first.find('=')))));
     } catch (const CLI::ParseError& error) {
-        throw std::invalid_argument(fmt::format("{}; see duskrun --help.", error.what()));
+        throw std::invalid_argument(OnOneLine(fmt::format("{}; see duskrun --help.", error.what())));
+    } catch (const std::invalid_argument& error) {
+        throw std::invalid_argument(OnOneLine(error.what()));
     }
     if (settings.dataDir.empty()) settings.dataDir = UserDataDir();
     return settings;

@@ -91,29 +91,35 @@ private:
     std::filesystem::path path_;
 };
 
+/// Calls `visit(file name, table)` for each table that has a JSON file of its own.
+template <class Visit>
+void ForEachJsonTable(MasterTables& tables, Visit&& visit) {
+    visit("stage_icons.json", tables.mSO_StageData.stageIconSettings);
+    visit("enemies.json", tables.mSO_DB_Enemy);
+    visit("spawner.json", tables.mSO_Generate);
+    visit("field_items.json", tables.mSO_DB_Item);
+    visit("field_boxes.json", tables.mSO_FieldBoxData);
+    visit("balance.json", tables.mSO_Balance);
+    visit("hit_flash.json", tables.mSO_Ani_DamageColor);
+    visit("damage_numbers.json", tables.mSO_Ani_DamageUI);
+    visit("enemy_squash.json", tables.mSO_Ani_EnemyDamage);
+    visit("pickup_flight.json", tables.mSO_Ani_ItemGet);
+    visit("skills.json", tables.mSO_DB_Skill);
+    visit("power_ups.json", tables.mSO_DB_PowerUp);
+    visit("shop.json", tables.so_Shop_ItemList);
+    visit("gem_packs.json", tables.shop_Gems);
+    visit("chapter_packs.json", tables.so_ShopChapterPack_ItemList);
+    visit("daily_sale.json", tables.so_DailySale);
+    visit("daily_sale_milestones.json", tables.so_DailySalePrivilege);
+    visit("gacha.json", tables.so_GachaData);
+    visit("prices.json", tables.so_ProductPrices);
+    visit("part_icons.json", tables.mSO_UI_EquipType);
+    visit("rarity_colors.json", tables.mSO_UI_RarityColor);
+    visit("rarity_frames.json", tables.mSO_UI_RaritySprite);
+}
+
 void ReadJsonTables(const TableFolder& folder, MasterTables& tables) {
-    folder.ReadInto("stage_icons.json", tables.mSO_StageData.stageIconSettings);
-    folder.ReadInto("enemies.json", tables.mSO_DB_Enemy);
-    folder.ReadInto("spawner.json", tables.mSO_Generate);
-    folder.ReadInto("field_items.json", tables.mSO_DB_Item);
-    folder.ReadInto("field_boxes.json", tables.mSO_FieldBoxData);
-    folder.ReadInto("balance.json", tables.mSO_Balance);
-    folder.ReadInto("hit_flash.json", tables.mSO_Ani_DamageColor);
-    folder.ReadInto("damage_numbers.json", tables.mSO_Ani_DamageUI);
-    folder.ReadInto("enemy_squash.json", tables.mSO_Ani_EnemyDamage);
-    folder.ReadInto("pickup_flight.json", tables.mSO_Ani_ItemGet);
-    folder.ReadInto("skills.json", tables.mSO_DB_Skill);
-    folder.ReadInto("power_ups.json", tables.mSO_DB_PowerUp);
-    folder.ReadInto("shop.json", tables.so_Shop_ItemList);
-    folder.ReadInto("gem_packs.json", tables.shop_Gems);
-    folder.ReadInto("chapter_packs.json", tables.so_ShopChapterPack_ItemList);
-    folder.ReadInto("daily_sale.json", tables.so_DailySale);
-    folder.ReadInto("daily_sale_milestones.json", tables.so_DailySalePrivilege);
-    folder.ReadInto("gacha.json", tables.so_GachaData);
-    folder.ReadInto("prices.json", tables.so_ProductPrices);
-    folder.ReadInto("part_icons.json", tables.mSO_UI_EquipType);
-    folder.ReadInto("rarity_colors.json", tables.mSO_UI_RarityColor);
-    folder.ReadInto("rarity_frames.json", tables.mSO_UI_RaritySprite);
+    ForEachJsonTable(tables, [&](const std::string& name, auto& table) { folder.ReadInto(name, table); });
 }
 
 /// What a table may hold beyond the types of its cells: the rows that the game could not run with.
@@ -170,6 +176,33 @@ void LoadTables(MasterTables& tables, const std::filesystem::path& folder) {
                     &EquipItemData::id);
     files.ReadIcons("talent_icons.json", &TalentSpriteData::talentType, tables.mSO_TalentData.talentTypes,
                     &TalentType::talentType);
+    CheckTables(tables, folder);
+}
+
+void ApplyJsonTable(MasterTables& tables, std::string_view fileName, std::string_view text) {
+    bool isKnown = false;
+    ForEachJsonTable(tables, [&](const std::string& name, auto& table) {
+        if (name != fileName) return;
+        isKnown = true;
+        try {
+            ReadJson(JsonSource(Json::parse(text), UnknownKeys::Reject), table);
+        } catch (const TableError&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw TableError(fmt::format("{}: {}", name, error.what()));
+        }
+    });
+    if (!isKnown) throw TableError(fmt::format("there is no table file \"{}\"", fileName));
+}
+
+std::vector<std::string> JsonTableNames() {
+    std::vector<std::string> names;
+    MasterTables tables;
+    ForEachJsonTable(tables, [&](const std::string& name, auto&) { names.push_back(name); });
+    return names;
+}
+
+void CheckTables(const MasterTables& tables, const std::filesystem::path& folder) {
     const TableChecks checks(folder);
     checks.Waves(tables.mSO_Generate);
     checks.SkillLevels(tables.mSO_DB_Skill);

@@ -59,6 +59,16 @@ TEST(Settings, BadInputIsRefusedInOneLineThatNamesIt) {
     }
 }
 
+TEST(Settings, AnErrorStaysOnOneLineWhateverTheInputHolds) {
+    for (const std::vector<const char*>& arguments : {std::vector<const char*>{"--/x\nsave-password=hunter2"},
+                                                      {"--size", "5\n40x960"},
+                                                      {"--time-server", "a\nb:0"}}) {
+        EXPECT_THAT(ErrorOf(arguments),
+                    testing::AllOf(testing::Not(HasSubstr("\n")), testing::Not(HasSubstr("hunter2")),
+                                   testing::Not(HasSubstr("accepted"))));
+    }
+}
+
 TEST(Settings, AMistypedOptionDoesNotEchoThePassword) {
     EXPECT_THAT(ErrorOf({"--save-pasword", "hunter2"}), testing::Not(HasSubstr("hunter2")));
     EXPECT_THAT(ErrorOf({"--save-pasword=hunter2"}), testing::Not(HasSubstr("hunter2")));

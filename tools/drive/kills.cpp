@@ -19,6 +19,7 @@
 #include "drive/monkey.h"
 #include "drive/save_check.h"
 #include "persistence/save_loader.h"
+#include "services/analytics/event_journal.h"
 #include "services/scene_names.h"
 
 namespace duskrun {
@@ -287,8 +288,15 @@ nlohmann::ordered_json KillAndRelaunch(const std::filesystem::path& self, const 
         shopper.Kill();
         lastStored = previous;
     }
-    return {{"kills", options.kills}, {"writes", tally.writes},       {"rewardsTaken", tally.rewardsTaken},
-            {"spends", tally.spends}, {"merges", tally.piecesMerged}, {"runsStarted", tally.runsStarted}};
+    const EventJournal::Contents journal = EventJournal::Read(options.dataDir / EventJournal::kFileName);
+    return {{"kills", options.kills},
+            {"writes", tally.writes},
+            {"rewardsTaken", tally.rewardsTaken},
+            {"spends", tally.spends},
+            {"merges", tally.piecesMerged},
+            {"runsStarted", tally.runsStarted},
+            {"journalEvents", journal.events.size()},
+            {"tornJournalLines", journal.tornLines}};
 }
 
 }  // namespace duskrun
