@@ -31,32 +31,45 @@ std::filesystem::path UserDataDir() {
     throw std::invalid_argument("There is no home folder to keep the save in; name a folder with --data-dir.");
 }
 
-/// The settings file's reader. It takes a file saved with a byte-order mark, and names a line that it cannot read by
-/// its number and its key alone: the rest of such a line may well be a password.
-class SettingsFileFormat : public CLI::ConfigTOML {
+/// The settings file's reader: one name=value line for each option, and lines that begin with # are notes. A value
+/// may stand in double or single quotes, and never runs on into the next line. A line that cannot be read is named by
+/// its number and its name alone, as the rest of it may well be a password. A byte-order mark at the start is skipped.
+class SettingsFileFormat : public CLI::ConfigBase {
 public:
     std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
         std::string text{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
         if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+        std::vector<CLI::ConfigItem> items;
         std::istringstream lines(text);
         std::string line;
         for (int number = 1; std::getline(lines, line); ++number) {
-            const std::size_t start = line.find_first_not_of(" \t\r");
-            if (start == std::string::npos || std::string_view("#[").find(line[start]) != std::string_view::npos) {
-                continue;
+            const std::string_view trimmed = Trimmed(line);
+            if (trimmed.empty() || trimmed.starts_with('#')) continue;
+            const std::size_t equals = trimmed.find('=');
+            if (equals == std::string_view::npos) {
+                const std::string_view name = trimmed.substr(0, trimmed.find_first_of(kBlanks));
+                throw CLI::ConfigError(
+                    fmt::format("Line {} of the settings file, \"{}\", has no \"=\" after its name", number, name));
             }
-            if (line.find('=') == std::string::npos) {
-                const std::size_t end = line.find_first_of(" \t\r", start);
-                throw CLI::ConfigError(fmt::format("Line {} of the settings file, \"{}\", has no \"=\" after its name",
-                                                   number, line.substr(start, end - start)));
-            }
+            const std::string_view name = Trimmed(trimmed.substr(0, equals));
+            std::string_view value = Trimmed(trimmed.substr(equals + 1));
+            const bool isQuoted =
+                value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+            if (isQuoted) value = value.substr(1, value.size() - 2);
+            items.push_back({.parents = {}, .name = std::string(name), .inputs = {std::string(value)}});
         }
-        std::istringstream checked(text);
-        return CLI::ConfigTOML::from_config(checked);
+        return items;
     }
 
 private:
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    static constexpr const char* kBlanks = " \t\r";
+
+    static std::string_view Trimmed(std::string_view text) {
+        const std::size_t start = text.find_first_not_of(kBlanks);
+        if (start == std::string_view::npos) return {};
+        return text.substr(start, text.find_last_not_of(kBlanks) - start + 1);
+    }
 };
 
 void AddOptions(CLI::App& app, Settings& settings) {

@@ -85,6 +85,19 @@ TEST(Settings, ALineWithoutAnEqualsSignIsNamedByItsNumberAndKeyAlone) {
                                       testing::Not(HasSubstr("hunter2")), testing::Not(HasSubstr("\n"))));
 }
 
+TEST(Settings, AValueNeverRunsOnIntoTheNextLine) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "duskrun.ini";
+    std::ofstream(file) << "time-server=[:x\nsave-password=hunter2\nscene=[sample\n";
+
+    EXPECT_THAT(ErrorOf({"--settings", file.c_str()}),
+                testing::AllOf(HasSubstr("[:x"), testing::Not(HasSubstr("hunter2"))));
+    std::ofstream(file, std::ios::trunc) << "time-server=[::1]:123\nsave-password='it''s'\n";
+    const Settings settings = Parse({"--settings", file.c_str()});
+    EXPECT_EQ(settings.timeServer, "[::1]:123");
+    EXPECT_EQ(settings.savePassword, "it''s");
+}
+
 TEST(Settings, AFileThatBeginsWithAByteOrderMarkIsRead) {
     const TemporaryFolder folder;
     const auto file = folder.Path() / "duskrun.ini";

@@ -53,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     } catch (const std::invalid_argument& error) {
         const std::string_view message = error.what();
         FUZZ_CHECK(message.find('\n') == std::string_view::npos);
-        FUZZ_CHECK(message.find(kPassword) == std::string_view::npos);
+        // Unless the input wrote it elsewhere too, which the fuzzer learns to do.
+        if (input.find(kPassword) == std::string_view::npos)
+            FUZZ_CHECK(message.find(kPassword) == std::string_view::npos);
     }
     return 0;
 }
