@@ -123,8 +123,8 @@ void CheckPays(const Json& before, const Json& after, const std::vector<std::str
     for (const auto& [item, count] : owed.items()) {
         const int gained = after["holdings"].value(item, 0) - before["holdings"].value(item, 0);
         if (gained > count.get<int>()) {
-            throw DriveError(fmt::format("{}: {} pay {} of item {}, and the save gained {} with them", when,
-                                         fmt::join(newlyTaken, ", "), count.get<int>(), item, gained));
+            throw DriveError(fmt::format("{}: the rows give {} of item {} for {}, and the save gained {}", when,
+                                         count.get<int>(), item, fmt::join(newlyTaken, ", "), gained));
         }
     }
 }
