@@ -11,3 +11,6 @@ foreach(source IN LISTS fuzz_sources)
   target_precompile_headers(${name} REUSE_FROM common)
   add_dependencies(fuzzers ${name})
 endforeach()
+# The settings are read in the app layer, of which the fuzzer needs only this file.
+target_sources(settings_fuzzer PRIVATE src/app/settings.cpp)
+target_link_libraries(settings_fuzzer PRIVATE CLI11::CLI11)

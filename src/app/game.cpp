@@ -5,6 +5,7 @@
 
 #include "app/scenes.h"
 #include "data/data_base.h"
+#include "data/text_sheets.h"
 #include "engine/core/paths.h"
 #include "engine/scene/world.h"
 #include "services/scene_names.h"
@@ -21,6 +22,7 @@ void UseContentFolder(const fs::path& chosen) {
         throw std::runtime_error(
             fmt::format("The game's content is not in {}; name its folder with --content-dir.", folder.string()));
     }
+    CheckTextSheets(folder / "text");
     Paths::SetContent(folder);
 }
 

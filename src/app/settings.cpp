@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 
 #include "services/clock/time_server_address.h"
@@ -30,8 +31,50 @@ std::filesystem::path UserDataDir() {
     throw std::invalid_argument("There is no home folder to keep the save in; name a folder with --data-dir.");
 }
 
+/// The settings file's reader: one name=value line for each option, and lines that begin with # are notes. A value
+/// may stand in double or single quotes, and never runs on into the next line. A line that cannot be read is named by
+/// its number and its name alone, as the rest of it may well be a password. A byte-order mark at the start is skipped.
+class SettingsFileFormat : public CLI::ConfigBase {
+public:
+    std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
+        std::string text{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+        if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+        std::vector<CLI::ConfigItem> items;
+        std::istringstream lines(text);
+        std::string line;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            const std::string_view trimmed = Trimmed(line);
+            if (trimmed.empty() || trimmed.starts_with('#')) continue;
+            const std::size_t equals = trimmed.find('=');
+            if (equals == std::string_view::npos) {
+                const std::string_view name = trimmed.substr(0, trimmed.find_first_of(kBlanks));
+                throw CLI::ConfigError(
+                    fmt::format("Line {} of the settings file, \"{}\", has no \"=\" after its name", number, name));
+            }
+            const std::string_view name = Trimmed(trimmed.substr(0, equals));
+            std::string_view value = Trimmed(trimmed.substr(equals + 1));
+            const bool isQuoted =
+                value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+            if (isQuoted) value = value.substr(1, value.size() - 2);
+            items.push_back({.parents = {}, .name = std::string(name), .inputs = {std::string(value)}});
+        }
+        return items;
+    }
+
+private:
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    static constexpr const char* kBlanks = " \t\r";
+
+    static std::string_view Trimmed(std::string_view text) {
+        const std::size_t start = text.find_first_not_of(kBlanks);
+        if (start == std::string_view::npos) return {};
+        return text.substr(start, text.find_last_not_of(kBlanks) - start + 1);
+    }
+};
+
 void AddOptions(CLI::App& app, Settings& settings) {
     app.set_config("--settings", "", "A file of name=value lines that holds any of these options")->type_name("FILE");
+    app.config_formatter(std::make_shared<SettingsFileFormat>());
     app.allow_config_extras(CLI::config_extras_mode::error);
 
     app.add_option("--data-dir", settings.dataDir, "Where the save is kept (default: your data folder)")
@@ -73,6 +116,25 @@ WindowSize WindowSize::Parse(std::string_view text) {
                                             text, kSmallestSide, kLargestSide));
 }
 
+namespace {
+
+/// The message on one line: a line break or another control character that came with the input is shown escaped.
+std::string OnOneLine(std::string_view message) {
+    std::string line;
+    for (const char character : message) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte >= ' ' && byte != 0x7F)
+            line += character;
+        else if (character == '\n')
+            line += "\\n";
+        else
+            line += fmt::format("\\x{:02X}", byte);
+    }
+    return line;
+}
+
+}  // namespace
+
 std::optional<Settings> Settings::FromArguments(std::span<const char* const> arguments) {
     Settings settings;
     CLI::App app("Duskrun: run through the last light of day.", "duskrun");
@@ -86,9 +148,11 @@ std::optional<Settings> Settings::FromArguments(std::span<const char* const> arg
         // Only the name: what follows a mistyped option may be the password.
         const std::string first = app.remaining().front();
         throw std::invalid_argument(
-            fmt::format("Unknown option {}; see duskrun --help.", first.substr(0, first.find('='))));
+            OnOneLine(fmt::format("Unknown option {}; see duskrun --help.", first.substr(0, first.find('=')))));
     } catch (const CLI::ParseError& error) {
-        throw std::invalid_argument(fmt::format("{}; see duskrun --help.", error.what()));
+        throw std::invalid_argument(OnOneLine(fmt::format("{}; see duskrun --help.", error.what())));
+    } catch (const std::invalid_argument& error) {
+        throw std::invalid_argument(OnOneLine(error.what()));
     }
     if (settings.dataDir.empty()) settings.dataDir = UserDataDir();
     return settings;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <system_error>
 
@@ -90,30 +91,76 @@ private:
     std::filesystem::path path_;
 };
 
-void ReadJsonTables(const TableFolder& folder, MasterTables& tables) {
-    folder.ReadInto("stage_icons.json", tables.mSO_StageData.stageIconSettings);
-    folder.ReadInto("enemies.json", tables.mSO_DB_Enemy);
-    folder.ReadInto("spawner.json", tables.mSO_Generate);
-    folder.ReadInto("field_items.json", tables.mSO_DB_Item);
-    folder.ReadInto("field_boxes.json", tables.mSO_FieldBoxData);
-    folder.ReadInto("balance.json", tables.mSO_Balance);
-    folder.ReadInto("hit_flash.json", tables.mSO_Ani_DamageColor);
-    folder.ReadInto("damage_numbers.json", tables.mSO_Ani_DamageUI);
-    folder.ReadInto("enemy_squash.json", tables.mSO_Ani_EnemyDamage);
-    folder.ReadInto("pickup_flight.json", tables.mSO_Ani_ItemGet);
-    folder.ReadInto("skills.json", tables.mSO_DB_Skill);
-    folder.ReadInto("power_ups.json", tables.mSO_DB_PowerUp);
-    folder.ReadInto("shop.json", tables.so_Shop_ItemList);
-    folder.ReadInto("gem_packs.json", tables.shop_Gems);
-    folder.ReadInto("chapter_packs.json", tables.so_ShopChapterPack_ItemList);
-    folder.ReadInto("daily_sale.json", tables.so_DailySale);
-    folder.ReadInto("daily_sale_milestones.json", tables.so_DailySalePrivilege);
-    folder.ReadInto("gacha.json", tables.so_GachaData);
-    folder.ReadInto("prices.json", tables.so_ProductPrices);
-    folder.ReadInto("part_icons.json", tables.mSO_UI_EquipType);
-    folder.ReadInto("rarity_colors.json", tables.mSO_UI_RarityColor);
-    folder.ReadInto("rarity_frames.json", tables.mSO_UI_RaritySprite);
+/// Calls `visit(file name, table)` for each table that has a JSON file of its own.
+template <class Visit>
+void ForEachJsonTable(MasterTables& tables, Visit&& visit) {
+    visit("stage_icons.json", tables.mSO_StageData.stageIconSettings);
+    visit("enemies.json", tables.mSO_DB_Enemy);
+    visit("spawner.json", tables.mSO_Generate);
+    visit("field_items.json", tables.mSO_DB_Item);
+    visit("field_boxes.json", tables.mSO_FieldBoxData);
+    visit("balance.json", tables.mSO_Balance);
+    visit("hit_flash.json", tables.mSO_Ani_DamageColor);
+    visit("damage_numbers.json", tables.mSO_Ani_DamageUI);
+    visit("enemy_squash.json", tables.mSO_Ani_EnemyDamage);
+    visit("pickup_flight.json", tables.mSO_Ani_ItemGet);
+    visit("skills.json", tables.mSO_DB_Skill);
+    visit("power_ups.json", tables.mSO_DB_PowerUp);
+    visit("shop.json", tables.so_Shop_ItemList);
+    visit("gem_packs.json", tables.shop_Gems);
+    visit("chapter_packs.json", tables.so_ShopChapterPack_ItemList);
+    visit("daily_sale.json", tables.so_DailySale);
+    visit("daily_sale_milestones.json", tables.so_DailySalePrivilege);
+    visit("gacha.json", tables.so_GachaData);
+    visit("prices.json", tables.so_ProductPrices);
+    visit("part_icons.json", tables.mSO_UI_EquipType);
+    visit("rarity_colors.json", tables.mSO_UI_RarityColor);
+    visit("rarity_frames.json", tables.mSO_UI_RaritySprite);
 }
+
+void ReadJsonTables(const TableFolder& folder, MasterTables& tables) {
+    ForEachJsonTable(tables, [&](const std::string& name, auto& table) { folder.ReadInto(name, table); });
+}
+
+/// What a table may hold beyond the types of its cells: the rows that the game could not run with.
+class TableChecks {
+public:
+    explicit TableChecks(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    /// A wave may not ask for more enemies in one step than the field can hold.
+    void Waves(const SO_EnemyGenerate& spawner) const {
+        const std::string file = (folder_ / "GenerateSettingNormal.csv").string();
+        int row = 0;
+        for (const GenerateSettingNormal& wave : spawner.enemyGenerateDatas_normal) {
+            ++row;
+            if (wave.generateCount < 0 || wave.generateCount > spawner.maxEnemyCount) {
+                throw TableError(
+                    fmt::format("{}: row {}, column generateCount: expected 0 to {} (maxEnemyCount), found {}", file,
+                                row, spawner.maxEnemyCount, wave.generateCount));
+            }
+        }
+    }
+
+    /// Each skill needs a row for every level that it can reach, from level 1 up, in order.
+    void SkillLevels(const SO_DB_Skill& skills) const {
+        const std::string file = (folder_ / "SkillLevelParameter.csv").string();
+        for (const SO_SkillParameter& skill : skills.skills) {
+            const int reachable = std::min(skill.maxLevel, skillLevelParameter::kHighestLevel);
+            for (int level = 1; level <= reachable; ++level) {
+                const bool there = static_cast<int>(skill.LevelParameter.size()) >= level &&
+                                   skill.LevelParameter[static_cast<size_t>(level - 1)].level == level;
+                if (!there) {
+                    throw TableError(fmt::format(
+                        "{}: column level: skillId {} needs rows of level 1 to {}, in order, and level {} is not there",
+                        file, skill.skillIndex, reachable, level));
+                }
+            }
+        }
+    }
+
+private:
+    std::filesystem::path folder_;
+};
 
 }  // namespace
 
@@ -129,6 +176,36 @@ void LoadTables(MasterTables& tables, const std::filesystem::path& folder) {
                     &EquipItemData::id);
     files.ReadIcons("talent_icons.json", &TalentSpriteData::talentType, tables.mSO_TalentData.talentTypes,
                     &TalentType::talentType);
+    CheckTables(tables, folder);
+}
+
+void ApplyJsonTable(MasterTables& tables, std::string_view fileName, std::string_view text) {
+    bool isKnown = false;
+    ForEachJsonTable(tables, [&](const std::string& name, auto& table) {
+        if (name != fileName) return;
+        isKnown = true;
+        try {
+            ReadJson(JsonSource(Json::parse(text), UnknownKeys::Reject), table);
+        } catch (const TableError&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw TableError(fmt::format("{}: {}", name, error.what()));
+        }
+    });
+    if (!isKnown) throw TableError(fmt::format("there is no table file \"{}\"", fileName));
+}
+
+std::vector<std::string> JsonTableNames() {
+    std::vector<std::string> names;
+    MasterTables tables;
+    ForEachJsonTable(tables, [&](const std::string& name, auto&) { names.push_back(name); });
+    return names;
+}
+
+void CheckTables(const MasterTables& tables, const std::filesystem::path& folder) {
+    const TableChecks checks(folder);
+    checks.Waves(tables.mSO_Generate);
+    checks.SkillLevels(tables.mSO_DB_Skill);
 }
 
 SO_DB_Skill LoadSkillTable(const std::filesystem::path& folder) {
@@ -137,6 +214,7 @@ SO_DB_Skill LoadSkillTable(const std::filesystem::path& folder) {
     files.ReadInto("skills.json", tables.mSO_DB_Skill);
     files.Read("SkillLevelParameter.csv",
                [&](const std::string& text) { ApplySheet(tables, "SkillLevelParameter", text); });
+    TableChecks(folder).SkillLevels(tables.mSO_DB_Skill);
     return std::move(tables.mSO_DB_Skill);
 }
 

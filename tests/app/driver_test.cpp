@@ -7,7 +7,9 @@
 
 #include "app/scenes.h"
 #include "drive/script.h"
+#include "drive/temporary_folder.h"
 #include "engine/core/files.h"
+#include "engine/core/paths.h"
 #include "engine/core/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -18,6 +20,7 @@
 namespace duskrun {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 std::string ErrorOf(const std::function<void()>& action) {
@@ -132,6 +135,20 @@ TEST(Game, ABadFolderOrSceneIsRefusedWithAdvice) {
     EXPECT_THAT(launch({.contentDir = "/nowhere"}), HasSubstr("--content-dir"));
     EXPECT_THAT(launch({.scene = "nowhere"}), HasSubstr(kBlankScene));
     EXPECT_EQ(launch({.scene = kBlankScene}), "no error");
+
+    // A content folder whose texts lack one file: the game would show its labels blank.
+    const TemporaryFolder folder;
+    const fs::path content = folder.Path() / "content";
+    fs::create_directories(content / "text");
+    for (const auto& entry : fs::directory_iterator(Paths::Content())) {
+        if (entry.path().filename() != "text")
+            fs::create_directory_symlink(entry.path(), content / entry.path().filename());
+    }
+    for (const auto& entry : fs::directory_iterator(Paths::Content() / "text")) {
+        if (entry.path().filename() != "home.csv") fs::copy(entry.path(), content / "text");
+    }
+    EXPECT_THAT(launch({.contentDir = content, .scene = kBlankScene}),
+                testing::AllOf(HasSubstr("home.csv"), HasSubstr("missing"), testing::Not(HasSubstr("\n"))));
 }
 
 }  // namespace

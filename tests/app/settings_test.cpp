@@ -59,9 +59,54 @@ TEST(Settings, BadInputIsRefusedInOneLineThatNamesIt) {
     }
 }
 
+TEST(Settings, AnErrorStaysOnOneLineWhateverTheInputHolds) {
+    for (const std::vector<const char*>& arguments : {std::vector<const char*>{"--/x\nsave-password=hunter2"},
+                                                      {"--size", "5\n40x960"},
+                                                      {"--time-server", "a\nb:0"}}) {
+        EXPECT_THAT(ErrorOf(arguments),
+                    testing::AllOf(testing::Not(HasSubstr("\n")), testing::Not(HasSubstr("hunter2")),
+                                   testing::Not(HasSubstr("accepted"))));
+    }
+}
+
 TEST(Settings, AMistypedOptionDoesNotEchoThePassword) {
     EXPECT_THAT(ErrorOf({"--save-pasword", "hunter2"}), testing::Not(HasSubstr("hunter2")));
     EXPECT_THAT(ErrorOf({"--save-pasword=hunter2"}), testing::Not(HasSubstr("hunter2")));
+}
+
+TEST(Settings, ALineWithoutAnEqualsSignIsNamedByItsNumberAndKeyAlone) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "duskrun.ini";
+    std::ofstream(file) << "# mine\nscene=sample\n\n  save-password hunter2\n";
+
+    const std::string error = ErrorOf({"--settings", file.c_str()});
+
+    EXPECT_THAT(error, testing::AllOf(HasSubstr("Line 4"), HasSubstr("save-password"),
+                                      testing::Not(HasSubstr("hunter2")), testing::Not(HasSubstr("\n"))));
+}
+
+TEST(Settings, AValueNeverRunsOnIntoTheNextLine) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "duskrun.ini";
+    std::ofstream(file) << "time-server=[:x\nsave-password=hunter2\nscene=[sample\n";
+
+    EXPECT_THAT(ErrorOf({"--settings", file.c_str()}),
+                testing::AllOf(HasSubstr("[:x"), testing::Not(HasSubstr("hunter2"))));
+    std::ofstream(file, std::ios::trunc) << "time-server=[::1]:123\nsave-password='it''s'\n";
+    const Settings settings = Parse({"--settings", file.c_str()});
+    EXPECT_EQ(settings.timeServer, "[::1]:123");
+    EXPECT_EQ(settings.savePassword, "it''s");
+}
+
+TEST(Settings, AFileThatBeginsWithAByteOrderMarkIsRead) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "duskrun.ini";
+    std::ofstream(file) << "\xEF\xBB\xBFscene=sample\r\nsave-password=hunter2\r\n";
+
+    const Settings settings = Parse({"--settings", file.c_str()});
+
+    EXPECT_EQ(settings.scene, "sample");
+    EXPECT_EQ(settings.savePassword, "hunter2");
 }
 
 }  // namespace

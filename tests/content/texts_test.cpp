@@ -1,4 +1,8 @@
+#include <set>
+
+#include "data/text_sheets.h"
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 #include "engine/render/font.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/text/utf8.h"
@@ -34,6 +38,14 @@ TEST(TextContent, EveryTermIsInBothLanguagesAndCanBeDrawn) {
             EXPECT_EQ(english.find(placeholder) == english.npos, japanese.find(placeholder) == japanese.npos);
         }
     }
+}
+
+TEST(TextContent, TheListOfTextFilesThatMustBeThereIsTheFolder) {
+    std::set<std::string> shipped;
+    for (const auto& entry : std::filesystem::directory_iterator(Paths::Content() / "text")) {
+        if (entry.path().extension() == ".csv") shipped.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(shipped, std::set<std::string>(kTextSheets.begin(), kTextSheets.end()));
 }
 
 TEST(TextContent, NamesShownAsTheyStandCanBeDrawn) {

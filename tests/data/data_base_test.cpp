@@ -114,6 +114,14 @@ TEST_F(Registry, ABrokenFileStopsTheStartAndIsNamed) {
          "gachaDatas[1].gachaItems[0].rarity: expected a member of the enumeration, found \"rare\""},
         {"spawner.json", R"({"maxEnemyCount": 3000000000})", "3000000000"},
         {"rarity_colors.json", R"({"color_good": "#12345"})", "color_good: expected a colour"},
+        // Rows that read well but that play could not run with.
+        {"GenerateSettingNormal.csv",
+         "stage,index,endTimer,enemyId_0,rate_0,duration_generate,generateCount,radius\n"
+         "1,0,30,1,100,1000,1,38\n1,1,60,1,100,1000,2000000000,38\n",
+         "row 2, column generateCount: expected 0 to 300 (maxEnemyCount), found 2000000000"},
+        {"SkillLevelParameter.csv", "skillId,level\n", "column level: skillId"},
+        {"SkillLevelParameter.csv", "skillId,level\n0,1\n0,2\n0,4\n",
+         "skillId 0 needs rows of level 1 to 5, in order, and level 3 is not there"},
     };
     for (const auto& broken : cases) {
         fs::copy(Paths::Content() / "tables", folder);

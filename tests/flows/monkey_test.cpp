@@ -24,5 +24,13 @@ TEST(Monkey, BreaksNothingWithEveryMenuOpenAndAFullPurse) {
     EXPECT_EQ(driver.Faults(), 0);
 }
 
+TEST(Monkey, FromANewSaveItsRunsPay) {
+    Driver driver({.seed = 2});
+    const MonkeyResult result = RunMonkey(driver, 8, 2);
+    EXPECT_FALSE(result.stuck);
+    EXPECT_GT(result.coins.earned, 0) << "its balances would never be put to the test";
+    EXPECT_EQ(driver.Faults(), 0);
+}
+
 }  // namespace
 }  // namespace duskrun

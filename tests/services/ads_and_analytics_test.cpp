@@ -1,3 +1,6 @@
+#include <signal.h>
+#include <sys/resource.h>
+
 #include "engine/core/files.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/local_ad_service.h"
@@ -94,6 +97,51 @@ TEST(EventJournal, KeepsTheNewestEventsInOrderWithinItsLimit) {
                                          "\n"));
     EXPECT_THAT(ReadFile(path.string() + ".1"), HasSubstr(R"("z":9)"));
     EXPECT_LE(std::filesystem::file_size(path), 300u);
+}
+
+TEST(EventJournal, ALineCutShortIsSkippedAndKeptApartFromTheNext) {
+    const TemporaryFolder folder;
+    const std::filesystem::path path = folder.Path() / "events.jsonl";
+    const std::string whole = R"({"service":"test","event":"one","parameters":{"n":1,"x":0.5,"s":"a"}})";
+    WriteFileAtomically(path, whole + "\n" + R"({"service":"test","event":"tw)");  // killed in the middle of a write
+
+    EXPECT_EQ(EventJournal::Read(path).events.size(), 1u);
+    EXPECT_EQ(EventJournal::Read(path).tornLines, 1);
+
+    EventJournal(path).Receive({"test", "three", {{"n", std::int64_t{3}}}});
+    const EventJournal::Contents contents = EventJournal::Read(path);
+    ASSERT_EQ(contents.events.size(), 2u);
+    EXPECT_EQ(contents.tornLines, 1);
+    EXPECT_EQ(contents.events[0].name, "one");
+    EXPECT_EQ(contents.events[0].parameters.size(), 3u);
+    EXPECT_EQ(std::get<double>(contents.events[0].parameters[1].value), 0.5);
+    EXPECT_EQ(contents.events[1].name, "three");
+    EXPECT_EQ(std::get<std::int64_t>(contents.events[1].parameters[0].value), 3);
+    EXPECT_EQ(EventJournal::Read(folder.Path() / "none.jsonl").events.size(), 0u);
+}
+
+TEST(EventJournal, AFullDiskLeavesTheFileAsItWas) {
+    const TemporaryFolder folder;
+    const std::filesystem::path path = folder.Path() / "events.jsonl";
+    EventJournal journal(path);
+    journal.Receive({"test", "before", {}});
+    const std::string before = ReadFile(path);
+
+    // The file may grow by ten bytes more, and then the disk is full: the write stops in the middle of the line.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldSignal = signal(SIGXFSZ, SIG_IGN);
+    rlimit full = old;
+    full.rlim_cur = before.size() + 10;
+    setrlimit(RLIMIT_FSIZE, &full);
+    journal.Receive({"test", "lost", {{"text", "long enough not to fit"}}});
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldSignal);
+
+    EXPECT_EQ(ReadFile(path), before);
+    journal.Receive({"test", "after", {}});
+    EXPECT_EQ(EventJournal::Read(path).events.size(), 2u);
+    EXPECT_EQ(EventJournal::Read(path).tornLines, 0);
 }
 
 }  // namespace

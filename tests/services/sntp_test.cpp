@@ -89,7 +89,10 @@ TEST(TimeServerAddress, ReadsHostsAndPortsAndRefusesTheRest) {
     EXPECT_THAT(TimeServerAddress::Parse("10.0.0.1:4123"), FieldsAre("10.0.0.1", 4123));
     EXPECT_THAT(TimeServerAddress::Parse("::1"), FieldsAre("::1", 123));
     EXPECT_THAT(TimeServerAddress::Parse("[::1]:99"), FieldsAre("::1", 99));
-    for (const char* bad : {"", ":123", "host:", "host:0", "host:70000", "host:12x"}) {
+    using namespace std::string_view_literals;
+    for (const std::string_view bad :
+         {""sv, ":123"sv, "host:"sv, "host:0"sv, "host:70000"sv, "host:12x"sv, "::11:[]23"sv, "[a:5"sv,
+          "time example"sv, "time\texample:123"sv, "time\0.example"sv}) {
         EXPECT_THROW(TimeServerAddress::Parse(bad), std::invalid_argument) << bad;
     }
 }

@@ -14,10 +14,12 @@
 
 #include <fmt/ranges.h>
 
+#include "data/data_base.h"
 #include "drive/home_setup.h"
 #include "drive/monkey.h"
 #include "drive/save_check.h"
 #include "persistence/save_loader.h"
+#include "services/analytics/event_journal.h"
 #include "services/scene_names.h"
 
 namespace duskrun {
@@ -33,8 +35,26 @@ WallClock::time_point SecondsFromNow(double seconds) {
     return WallClock::now() + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(seconds));
 }
 
-/// What a save says about the rewards: what the player holds, and which rewards are marked as taken.
+/// The coins and gems that the tables give for each reward, by item id. Items of chance and equipment are left out.
+class Pays {
+public:
+    void Add(const std::string& reward, int itemId, int count) {
+        Json& pay = pays_[reward];
+        if (!pay.is_object()) pay = Json::object();
+        if (itemId != DataBase::COIN_ID && itemId != DataBase::GEM_ID) return;
+        const std::string item = std::to_string(itemId);
+        pay[item] = pay.value(item, 0) + count;
+    }
+    Json Take() { return std::move(pays_); }
+
+private:
+    Json pays_ = Json::object();
+};
+
+/// What a save says about the rewards: what the player holds, which rewards are marked as taken, and what each pays.
 Json Ledger(const PlayerSaveData& record, std::string_view kind) {
+    const DataBase& tables = *DataBase::Inst;
+    Pays pays;
     Json holdings = Json::object();
     for (const auto& stack : record.S_ItemDatas) holdings[std::to_string(stack->itemId)] = stack->count;
     Json pieces = Json::array();
@@ -44,24 +64,42 @@ Json Ledger(const PlayerSaveData& record, std::string_view kind) {
 
     std::set<std::string> taken;
     for (const auto& chest : record.S_StageRewardGetDatas) {
-        if (chest->getState == S_StageRewardGetData::kOpened)
-            taken.insert(fmt::format("chest {}", chest->stageRewardNum));
+        if (chest->getState != S_StageRewardGetData::kOpened) continue;
+        const std::string reward = fmt::format("chest {}", chest->stageRewardNum);
+        taken.insert(reward);
+        for (const StageRewardData* row :
+             tables.mSO_StageData.Get_StageRewardData(chest->Stage(), chest->Level(), chest->RewardNum()))
+            pays.Add(reward, row->itemID, row->count);
     }
     for (const auto& mission : record.S_missionDatas) {
         if (mission->missionState == MissionStateType::ClearClaim) taken.insert("mission " + mission->missionId);
     }
     for (const auto& chest : record.S_missionRewardDatas) {
-        if (chest->rewardState == S_MissionRewardData::kOpened) taken.insert(fmt::format("points {}", chest->rewardId));
+        if (chest->rewardState != S_MissionRewardData::kOpened) continue;
+        const std::string reward = fmt::format("points {}", chest->rewardId);
+        taken.insert(reward);
+        if (const MissionReward* row = tables.mSO_Mission.missionRewards.First(&MissionReward::id, chest->rewardId)) {
+            pays.Add(reward, row->itemID_1, row->itemCount_1);
+            pays.Add(reward, row->itemID_2, row->itemCount_2);
+            pays.Add(reward, row->itemID_3, row->itemCount_3);
+        }
     }
     for (const auto& achievement : record.S_AchieveRewardDatas) {
-        if (achievement->hasObtained) taken.insert(fmt::format("achievement {}", achievement->achieveId));
+        if (!achievement->hasObtained) continue;
+        const std::string reward = fmt::format("achievement {}", achievement->achieveId);
+        taken.insert(reward);
+        if (const AchieveData* row = tables.mSO_Achieve.AchieveDatas.First(&AchieveData::id, achievement->achieveId))
+            pays.Add(reward, DataBase::GEM_ID, row->reward);
     }
     for (const auto& day : record.startDash7DayCarnivalStateData.stateDatas) {
-        if (day->isReceived) taken.insert(fmt::format("event {}", day->id));
+        if (!day->isReceived) continue;
+        const std::string reward = fmt::format("event {}", day->id);
+        taken.insert(reward);
+        pays.Add(reward, DataBase::GEM_ID, tables.mSO_StartDashMission.GetGemAmount(day->id));
     }
     Json clears = Json::object();
     for (const auto& stage : record.S_StageDatas) clears[std::to_string(stage->stageNum)] = stage->clearLevel;
-    return {{"kind", kind},     {"holdings", holdings},           {"taken", taken},
+    return {{"kind", kind},     {"holdings", holdings},           {"taken", taken},     {"pays", pays.Take()},
             {"clears", clears}, {"plays", record.totalPlayCount}, {"rank", record.rank}};
 }
 
@@ -72,6 +110,26 @@ bool IsLasting(const std::string& reward) { return reward.starts_with("chest") |
 
 /// A claimed mission is its points: they are counted from the claims.
 bool IsPaidByItsMark(const std::string& reward) { return reward.starts_with("mission"); }
+
+}  // namespace
+
+void CheckPays(const Json& before, const Json& after, const std::vector<std::string>& newlyTaken,
+               std::string_view when) {
+    Json owed = Json::object();
+    for (const std::string& reward : newlyTaken) {
+        const Json pay = after["pays"].value(reward, Json::object());
+        for (const auto& [item, count] : pay.items()) owed[item] = owed.value(item, 0) + count.get<int>();
+    }
+    for (const auto& [item, count] : owed.items()) {
+        const int gained = after["holdings"].value(item, 0) - before["holdings"].value(item, 0);
+        if (gained > count.get<int>()) {
+            throw DriveError(fmt::format("{}: the rows give {} of item {} for {}, and the save gained {}", when,
+                                         count.get<int>(), item, fmt::join(newlyTaken, ", "), gained));
+        }
+    }
+}
+
+namespace {
 
 struct Tally {
     int writes = 0;
@@ -98,6 +156,7 @@ void CheckStep(const Json& before, const Json& after, std::string_view when, Tal
     if (!isPaidByTheMark && before["holdings"] == after["holdings"])
         throw DriveError(
             fmt::format("{}: a save marks {} taken but pays nothing with it", when, fmt::join(newlyTaken, ", ")));
+    CheckPays(before, after, newlyTaken, when);
     tally.rewardsTaken += static_cast<int>(newlyTaken.size());
     for (const char* currency : {"1100", "1101"}) {
         if (after["holdings"].value(currency, 0) < before["holdings"].value(currency, 0)) ++tally.spends;
@@ -229,8 +288,15 @@ nlohmann::ordered_json KillAndRelaunch(const std::filesystem::path& self, const 
         shopper.Kill();
         lastStored = previous;
     }
-    return {{"kills", options.kills}, {"writes", tally.writes},       {"rewardsTaken", tally.rewardsTaken},
-            {"spends", tally.spends}, {"merges", tally.piecesMerged}, {"runsStarted", tally.runsStarted}};
+    const EventJournal::Contents journal = EventJournal::Read(options.dataDir / EventJournal::kFileName);
+    return {{"kills", options.kills},
+            {"writes", tally.writes},
+            {"rewardsTaken", tally.rewardsTaken},
+            {"spends", tally.spends},
+            {"merges", tally.piecesMerged},
+            {"runsStarted", tally.runsStarted},
+            {"journalEvents", journal.events.size()},
+            {"tornJournalLines", journal.tornLines}};
 }
 
 }  // namespace duskrun

@@ -111,7 +111,9 @@ void AddMonkeyForm(CLI::App& app, DriverOptions& options, Report& report) {
         report = {{"taps", result.taps},
                   {"stuck", result.stuck},
                   {"runs", player.totalPlayCount},
-                  {"highestClear", SaveLoader::Inst->GetMaxStageClearData()}};
+                  {"highestClear", SaveLoader::Inst->GetMaxStageClearData()},
+                  {"coins", {{"earned", result.coins.earned}, {"spent", result.coins.spent}}},
+                  {"gems", {{"earned", result.gems.earned}, {"spent", result.gems.spent}}}};
         if (result.stuck) report["error"] = "The monkey found nothing to do for two minutes";
     });
 }

@@ -1,8 +1,11 @@
 #include "drive/monkey.h"
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "battle/run/game_watcher.h"
+#include "data/data_base.h"
 #include "drive/save_check.h"
 #include "drive/scene_search.h"
 #include "engine/core/random_source.h"
@@ -17,9 +20,14 @@ namespace {
 constexpr double kStuckSeconds = 120;
 constexpr float kLoadSeconds = 30;
 
-std::vector<Vec2> ButtonsInReach() {
+/// Giving a run up pays nothing, so that a monkey that gave up whenever it paused would never earn a coin from a run.
+/// The button to confirm it is within reach once in this many looks, and a run is never tapped blind.
+constexpr int kGivingUpOdds = 100;
+
+std::vector<Vec2> ButtonsInReach(bool mayGiveUp) {
     std::vector<Vec2> points;
     for (const auto& button : FindObjectsOfType<QXButton>()) {
+        if (!mayGiveUp && button->GetNode().Name() == "ConfirmGiveUp") continue;
         if (button->IsActiveAndEnabled() && !ObstacleToTapping(button->GetNode()))
             points.push_back(ScreenCentre(button->GetNode()));
     }
@@ -59,6 +67,27 @@ void CheckRelaunch(Driver& driver) {
         throw DriveError("After a relaunch the player's progress differs from the stored one");
 }
 
+/// Follows a balance of the loaded record from one action to the next.
+class BalanceWatch {
+public:
+    BalanceWatch(int itemId, Flow& flow) : itemId_(itemId), flow_(flow) {}
+
+    void Step() {
+        if (!IsLoaded()) return;
+        long long now = 0;
+        for (const auto& stack : SaveLoader::Inst->playerSaveData_Loaded->S_ItemDatas) {
+            if (stack->itemId == itemId_) now += stack->count;
+        }
+        if (last_) (now > *last_ ? flow_.earned : flow_.spent) += std::llabs(now - *last_);
+        last_ = now;
+    }
+
+private:
+    int itemId_;
+    Flow& flow_;
+    std::optional<long long> last_;
+};
+
 }  // namespace
 
 MonkeyResult RunMonkey(Driver& driver, double minutes, std::uint32_t seed, const std::function<void()>& onStep) {
@@ -67,8 +96,11 @@ MonkeyResult RunMonkey(Driver& driver, double minutes, std::uint32_t seed, const
     MonkeyResult result;
     const double end = Time::UnscaledElapsed() + minutes * 60;
     double lastChoice = Time::UnscaledElapsed();
+    BalanceWatch coins(DataBase::COIN_ID, result.coins), gems(DataBase::GEM_ID, result.gems);
+    coins.Step();
+    gems.Step();
     while (Time::UnscaledElapsed() < end && !result.stuck) {
-        const std::vector<Vec2> buttons = ButtonsInReach();
+        const std::vector<Vec2> buttons = ButtonsInReach(dice.Range(0, kGivingUpOdds) == 0);
         const bool isSteering = GameWatcher::Inst && GameWatcher::Inst->IsPlaying() && Time::Scale() > 0;
         if (isSteering || !buttons.empty()) lastChoice = Time::UnscaledElapsed();
         result.stuck = Time::UnscaledElapsed() - lastChoice > kStuckSeconds;
@@ -81,12 +113,14 @@ MonkeyResult RunMonkey(Driver& driver, double minutes, std::uint32_t seed, const
             const Vec2 from = anywhere();
             driver.Drag(from, anywhere(), 0.5f);
         } else {
-            const bool isBlind = buttons.empty() || roll % 10 == 0;
+            const bool isBlind = buttons.empty() || (roll % 10 == 0 && !GameWatcher::Inst);
             driver.TapAt(isBlind ? anywhere() : buttons[dice.Range(0, static_cast<int>(buttons.size()))]);
             ++result.taps;
         }
         driver.Step(dice.Range(1, 20));
         CheckWallet();
+        coins.Step();
+        gems.Step();
         if (onStep) onStep();
     }
     if (!result.stuck) CheckRelaunch(driver);

@@ -7,8 +7,16 @@
 
 namespace duskrun {
 
+/// What a balance did over a monkey's play: the sum of its rises and of its falls.
+struct Flow {
+    long long earned = 0;
+    long long spent = 0;
+};
+
 struct MonkeyResult {
     int taps = 0;
+    Flow coins;
+    Flow gems;
     /// For two minutes there was neither a button within reach nor a run to steer.
     bool stuck = false;
 };

@@ -1,7 +1,14 @@
 #include "services/analytics/event_journal.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -19,7 +26,71 @@ std::string ToLine(const ServiceEvent& event) {
     return line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
+/// Adds the line at the end of the file, or leaves the file as it was. A file whose last line was cut short gets a line
+/// break first, so that the cut line stays apart from this one. Gives false when it could not.
+bool AppendWholeLine(const std::filesystem::path& path, std::string line) {
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (file < 0) return false;
+    struct stat status{};
+    bool written = fstat(file, &status) == 0;
+    if (written && status.st_size > 0) {
+        char last = '\n';
+        if (pread(file, &last, 1, status.st_size - 1) != 1) written = false;
+        if (last != '\n') line.insert(line.begin(), '\n');
+    }
+    std::size_t done = 0;
+    while (written && done < line.size()) {
+        const ssize_t count = write(file, line.data() + done, line.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0)
+            written = false;
+        else
+            done += static_cast<std::size_t>(count);
+    }
+    if (!written && done > 0 && ftruncate(file, status.st_size) != 0) written = false;  // a full disk took part of it
+    return close(file) == 0 && written;
+}
+
+std::optional<ServiceEvent> FromLine(const std::string& line) {
+    using Json = nlohmann::ordered_json;
+    const Json json = Json::parse(line, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("service") || !json["service"].is_string() ||
+        !json.contains("event") || !json["event"].is_string() || !json.contains("parameters") ||
+        !json["parameters"].is_object())
+        return std::nullopt;
+    ServiceEvent event{json["service"].get<std::string>(), json["event"].get<std::string>(), {}};
+    for (const auto& [name, value] : json["parameters"].items()) {
+        if (value.is_number_integer())
+            event.parameters.push_back({name, value.get<std::int64_t>()});
+        else if (value.is_number())
+            event.parameters.push_back({name, value.get<double>()});
+        else if (value.is_string())
+            event.parameters.push_back({name, value.get<std::string>()});
+        else
+            return std::nullopt;
+    }
+    return event;
+}
+
 }  // namespace
+
+EventJournal::Contents EventJournal::Read(const std::filesystem::path& filePath) {
+    Contents contents;
+    std::ifstream file(filePath, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string line;
+    while (std::getline(text, line)) {
+        const bool isWhole = !text.eof();  // the last line of a file that does not end in a line break was cut
+        if (line.empty()) continue;
+        if (const auto event = isWhole ? FromLine(line) : std::nullopt) {
+            contents.events.push_back(*event);
+        } else {
+            ++contents.tornLines;
+        }
+    }
+    return contents;
+}
 
 EventJournal::EventJournal(std::filesystem::path filePath, std::uintmax_t fileSizeLimit)
     : path_(std::move(filePath)), sizeLimit_(fileSizeLimit) {}
@@ -30,9 +101,8 @@ void EventJournal::Receive(const ServiceEvent& event) {
     const std::uintmax_t size = std::filesystem::file_size(path_, error);
     if (!error && size + line.size() > sizeLimit_) std::filesystem::rename(path_, path_.string() + ".1", error);
 
-    std::ofstream file(path_, std::ios::app);
-    file << line << std::flush;
-    if (!file && !std::exchange(hasWarned_, true)) LogWarning("Service events cannot be written to {}", path_.string());
+    if (!AppendWholeLine(path_, line) && !std::exchange(hasWarned_, true))
+        LogWarning("Service events cannot be written to {}", path_.string());
 }
 
 }  // namespace duskrun

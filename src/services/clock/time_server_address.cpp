@@ -22,8 +22,13 @@ TimeServerAddress TimeServerAddress::Parse(std::string_view text) {
         portIsValid = parsed.ec == std::errc{} && parsed.ptr == end && address.port != 0;
     }
     if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+    // The resolver would read a name with a NUL in it only up to there, and no name holds a blank or a bracket.
+    const bool hostIsWritable = std::ranges::none_of(host, [](char character) {
+        const auto byte = static_cast<unsigned char>(character);
+        return byte <= ' ' || byte == 0x7F || character == '[' || character == ']';
+    });
 
-    if (host.empty() || !portIsValid) {
+    if (host.empty() || !hostIsWritable || !portIsValid) {
         throw std::invalid_argument(
             fmt::format("\"{}\" is not a time server: give HOST, HOST:PORT (1-65535) or \"local\"", text));
     }
