@@ -1,6 +1,7 @@
 #include "battle/hero/player_hp.h"
 #include "battle/hero/player_level_cont.h"
 #include "battle/hero/player_power_manager.h"
+#include "battle/run/in_game_mission_manager.h"
 #include "data/data_base.h"
 #include "drive/scene_search.h"
 #include "engine/ui/image.h"
@@ -99,6 +100,21 @@ TEST_F(BattleScreensTest, ThePauseShowsTheVersionInEnglishInEveryLanguage) {
     driver->Tap("Header/Pause");
     driver->Until("Continue");
     EXPECT_EQ(Hub().mUI_Pause->tmp_version->GetText(), std::string("Version:") + DeviceInfo::kAppVersion);
+    Localization::Reset();
+}
+
+TEST_F(BattleScreensTest, InJapaneseTheFloorMissionReadsAsInEnglish) {
+    StartQuiet();
+    InGame_MissionManager& mission = *InGame_MissionManager::Inst;
+    Localization::SetLanguage(Localization::kJapanese);
+    mission.ProgressMission(1, false);
+    const int left = mission.currentMissionData.requireCount - 1;
+    const std::pair<Text*, std::string> shown[] = {
+        {mission.otherText.Get(), fmt::format("Floor {}", Watcher().floorNumber)},
+        {mission.titleText.Get(), fmt::format("Beat {} enemies before time's up!", left + 1)},
+        {mission.targetNumText.Get(), fmt::format("({} remain)", left)},
+    };
+    for (const auto& [text, expected] : shown) EXPECT_EQ(text->GetText(), expected);
     Localization::Reset();
 }
 

@@ -5,7 +5,6 @@
 #include "data/data_base.h"
 #include "enemies/enemy_generator.h"
 #include "engine/anim/clip_player.h"
-#include "engine/ui/localization.h"
 #include "engine/ui/text.h"
 #include "framework/helpers/texts.h"
 #include "persistence/save_loader.h"
@@ -21,15 +20,19 @@ constexpr int kFloorBannerMs = 1500;
 constexpr float kClearBannerSeconds = 5;
 constexpr float kLeastTimeAfterRevival = 60;
 
-void ShowNumber(Text& text, std::string_view term, int number) {
-    text.SetText(ReplaceAll(Localization::Translate(term), "{0}", std::to_string(number)));
+// The mission's banner, title and count read the same in every language.
+constexpr const char* kFloorText = "Floor {0}";
+constexpr const char* kTitleText = "Beat {0} enemies before time's up!";
+constexpr const char* kRemainText = "({0} remain)";
+
+void ShowNumber(Text& text, std::string_view format, int number) {
+    text.SetText(ReplaceAll(std::string(format), "{0}", std::to_string(number)));
 }
 
 }  // namespace
 
 void InGame_MissionManager::OnStart() {
     for (const Ref<Node>& part : {missionObj, missionClearObj, otherTextObj}) part->SetActive(false);
-    Localization::LanguageChanged().Add(this, &InGame_MissionManager::ShowTexts);
 }
 
 Task<> InGame_MissionManager::DoMissionStart(int progress, int timer) {
@@ -95,9 +98,9 @@ void InGame_MissionManager::ShowCountdown() {
 }
 
 void InGame_MissionManager::ShowTexts() {
-    ShowNumber(*otherText, "002_Battle/Mission/Floor", currentFloor);
-    ShowNumber(*titleText, "002_Battle/Mission/Title", currentMissionData.requireCount);
-    ShowNumber(*targetNumText, "002_Battle/Mission/Remain", currentMissionData.requireCount - currentProgress);
+    ShowNumber(*otherText, kFloorText, currentFloor);
+    ShowNumber(*titleText, kTitleText, currentMissionData.requireCount);
+    ShowNumber(*targetNumText, kRemainText, currentMissionData.requireCount - currentProgress);
 }
 
 void InGame_MissionManager::ProgressMission(int cnt, bool force) {
