@@ -48,8 +48,7 @@ void E_Model::Initialize(const Template& model, E_controller& cont) {
     if (mE_ModelConnect) mE_ModelConnect->Initialize();
     const Ref<CreatureModel> design = mE_ModelConnect ? mE_ModelConnect->changeSpriteRenderers : nullptr;
     const float radius = design ? design->radius + Length(design->offset) : 0;
-    reach_ = kReachPerRadius * radius * std::max(std::abs(initialScale.x), std::abs(initialScale.y)) +
-             kReachBeyondBody;
+    reach_ = kReachPerRadius * radius * std::max(std::abs(initialScale.x), std::abs(initialScale.y)) + kReachBeyondBody;
 }
 
 void E_Model::Animate(float dt) {

@@ -5,6 +5,7 @@
 #include "battle/items/item_controller.h"
 #include "battle/items/item_generator.h"
 #include "enemy_test.h"
+#include "engine/anim/clip_player.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace duskrun {
@@ -107,6 +108,22 @@ TEST_F(EnemyLife, KeepsAFacingThatItTookDuringASquash) {
     enemy.GetNode().SetPosition({-30, 0});
     Wait(0.5f);
     EXPECT_EQ(enemy.mE_Model->createModel->LocalScale(), Vec2(-1, 1));
+}
+
+TEST_F(EnemyLife, AModelOutOfSightCatchesUpWithItsGaitAsItComesIntoView) {
+    E_controller& seen = Post(kGloop, {5, 0});
+    E_controller& unseen = Post(kGloop, {200, 0});
+    const ClipPlayer& seenClip = *seen.mE_Model->mAnimator;
+    const ClipPlayer& unseenClip = *unseen.mE_Model->mAnimator;
+    const float before = unseenClip.CurrentTime();
+    Wait(1.3f);
+    EXPECT_EQ(unseenClip.CurrentTime(), before);
+    unseen.GetNode().SetPosition({-5, 0});
+    Wait(0.05f);
+    // Both loop their gait from the same moment, each at its own few steps a second.
+    const float length = seenClip.CurrentLength();
+    const float apart = std::fmod(std::abs(seenClip.CurrentTime() - unseenClip.CurrentTime()), length);
+    EXPECT_LT(std::min(apart, length - apart), 0.1f);
 }
 
 TEST_F(EnemyLife, AModelWithoutAConnectorHasNoWindUpOrMuzzle) {
