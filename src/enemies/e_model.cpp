@@ -7,6 +7,7 @@
 #include "enemies/e_move.h"
 #include "enemies/enemy_generator.h"
 #include "engine/anim/clip_player.h"
+#include "engine/render/camera.h"
 
 namespace duskrun {
 namespace {
@@ -15,6 +16,10 @@ constexpr int kThrobs = 3;
 constexpr float kThrobSeconds = 0.075f;
 constexpr Vec2 kSwollen{1.25f, 1.25f};
 constexpr Vec2 kShrunken{0.85f, 0.85f};
+/// Parts, swinging wings and the shadow stay within this many body radii of the model. The margin beyond also covers
+/// what the enemy and the camera move in a frame, so that the model is posed before it comes into view.
+constexpr float kReachPerRadius = 3;
+constexpr float kReachBeyondBody = 1;
 
 int FlashSeconds() { return static_cast<int>(DataBase::Inst->mSO_Ani_DamageColor.duration_colorChange); }
 
@@ -33,6 +38,7 @@ void E_Model::Initialize(const Template& model, E_controller& cont) {
     squashing_.Kill();
     squash_ = {1, 1};
     movingVectorCheck = 1;
+    unseenTime_ = 0;
     mE_controller = cont;
     createModel = Instantiate(model, trans_model.Get());
     initialScale = createModel->LocalScale();
@@ -40,17 +46,34 @@ void E_Model::Initialize(const Template& model, E_controller& cont) {
     trans_model->SetActive(true);
     mAnimator = mE_ModelConnect ? mE_ModelConnect->animator : nullptr;
     if (mE_ModelConnect) mE_ModelConnect->Initialize();
+    const Ref<CreatureModel> design = mE_ModelConnect ? mE_ModelConnect->changeSpriteRenderers : nullptr;
+    const float radius = design ? design->radius + Length(design->offset) : 0;
+    reach_ = kReachPerRadius * radius * std::max(std::abs(initialScale.x), std::abs(initialScale.y)) + kReachBeyondBody;
 }
 
 void E_Model::Animate(float dt) {
     if (!mE_controller || mE_controller->Type() == EnemyData::EnemyType::Wall) return;
     const E_Move& move = *mE_controller->mE_Move;
     if (move.currentMoveState == E_Move::MoveState::DamageBack) return;
+    // The facing also moves the point that bullets leave from, so it is kept up out of sight too.
     if (move.moveVector.x < -threshold_returnModel) Face(1);
     if (move.moveVector.x > threshold_returnModel) Face(-1);
-    if (mE_controller->Get_isAlive() && mE_ModelConnect && mE_ModelConnect->mFPSCont) {
-        mE_ModelConnect->mFPSCont->Advance(dt);
+    if (!mE_controller->Get_isAlive() || !mE_ModelConnect || !mE_ModelConnect->mFPSCont) return;
+    // Most of a crowd is off screen, and stepping its clips is most of what its models cost.
+    if (!InSight()) {
+        unseenTime_ += dt;
+        return;
     }
+    mE_ModelConnect->mFPSCont->Advance(dt + std::exchange(unseenTime_, 0.0f));
+}
+
+bool E_Model::InSight() const {
+    const Camera* camera = Camera::Main();
+    if (!camera) return true;
+    // The enemy's own node, which its body keeps up to date, rather than the model's, which only drawing needs.
+    const Affine& world = GetNode().LocalToWorld();
+    const float reach = reach_ * std::sqrt(std::max(SqrLength(world.x), SqrLength(world.y)));
+    return camera->ViewRect().Overlaps(Rect::FromCenter(world.origin, Vec2(2 * reach)));
 }
 
 void E_Model::Face(int side) {

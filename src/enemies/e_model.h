@@ -25,7 +25,8 @@ public:
 };
 
 /// Holds an enemy's model, which is made anew at each set-up. It turns the model the way the enemy goes, steps its
-/// animation, and squashes and flashes it when it is hit.
+/// animation, and squashes and flashes it when it is hit. Out of the camera's sight the model is left as it is, and
+/// its animation catches up with the time that has passed once it comes near.
 class E_Model : public Component {
 public:
     using ColorType = SO_Ani_DamageColor::ColorType;
@@ -58,6 +59,7 @@ public:
 
 private:
     void Face(int side);
+    bool InSight() const;
     Tween SquashTo(Vec2 factors, float seconds);
     void ApplyScale();
 
@@ -66,6 +68,10 @@ private:
     /// Kept apart from the facing, so that the enemy can turn in the middle of a squash.
     Vec2 squash_{1, 1};
     Tween squashing_;
+    /// How far the model may reach from the enemy's node, before that node's scale.
+    float reach_ = 0;
+    /// Animation time that has passed out of sight.
+    float unseenTime_ = 0;
 };
 
 }  // namespace duskrun

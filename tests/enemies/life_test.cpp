@@ -130,6 +130,22 @@ TEST_F(EnemyLife, TurnsOnlyPastItsThresholdAndWindsUpForMostOfItsShot) {
     EXPECT_EQ(lead, static_cast<int>(0.8f * model.mAnimator->CurrentLength() * 1000));
 }
 
+TEST_F(EnemyLife, AModelOutOfSightCatchesUpWithItsGaitAsItComesIntoView) {
+    E_controller& seen = Post(kGloop, {5, 0});
+    E_controller& unseen = Post(kGloop, {200, 0});
+    const ClipPlayer& seenClip = *seen.mE_Model->mAnimator;
+    const ClipPlayer& unseenClip = *unseen.mE_Model->mAnimator;
+    const float before = unseenClip.CurrentTime();
+    Wait(1.3f);
+    EXPECT_EQ(unseenClip.CurrentTime(), before);
+    unseen.GetNode().SetPosition({-5, 0});
+    Wait(0.05f);
+    // Both loop their gait from the same moment, each at its own few steps a second.
+    const float length = seenClip.CurrentLength();
+    const float apart = std::fmod(std::abs(seenClip.CurrentTime() - unseenClip.CurrentTime()), length);
+    EXPECT_LT(std::min(apart, length - apart), 0.1f);
+}
+
 TEST_F(EnemyLife, AModelWithoutAConnectorHasNoWindUpOrMuzzle) {
     E_controller& enemy = Post(kGloop, {30, 0});
     EXPECT_GT(enemy.mE_Model->AttackAnim_SetTrig_Bullet(), 0);

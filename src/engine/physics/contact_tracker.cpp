@@ -1,6 +1,8 @@
 #include "engine/physics/contact_tracker.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <utility>
 
 #include "engine/physics/body.h"
@@ -12,6 +14,11 @@ namespace {
 /// Each in the order enter, stay, exit.
 constexpr Hook kTriggerHooks[] = {Hook::TriggerEnter, Hook::TriggerStay, Hook::TriggerExit};
 constexpr Hook kCollisionHooks[] = {Hook::CollisionEnter, Hook::CollisionStay, Hook::CollisionExit};
+
+/// Below this many pairs a plain sort is as quick.
+constexpr std::size_t kFewToSort = 256;
+constexpr int kDigitBits = 8;
+constexpr std::uint64_t kDigitMask = (1u << kDigitBits) - 1;
 
 void Call(Component& component, Hook hook, const Collision& collision) {
     switch (hook) {
@@ -38,9 +45,29 @@ void ContactTracker::Add(Collider& one, Collider& other) {
     found_.push_back({Key(one, other), inOrder ? &one : &other, inOrder ? &other : &one, trigger, false});
 }
 
-void ContactTracker::Deliver() {
-    std::ranges::sort(found_, {}, &Contact::key);
+void ContactTracker::SortFound() {
+    if (found_.size() < kFewToSort) {
+        std::ranges::sort(found_, {}, &Contact::key);
+    } else {
+        // A crowd has thousands of pairs in every step. Sorting them a byte of the key at a time, and only by the
+        // bytes in which keys differ, takes a few passes over them where comparing would take a dozen.
+        std::uint64_t differing = 0;
+        for (const Contact& contact : found_) differing |= contact.key ^ found_.front().key;
+        spare_.resize(found_.size());
+        for (int shift = 0; shift < 64; shift += kDigitBits) {
+            if (((differing >> shift) & kDigitMask) == 0) continue;
+            std::array<std::size_t, kDigitMask + 2> starts{};
+            for (const Contact& contact : found_) ++starts[((contact.key >> shift) & kDigitMask) + 1];
+            std::partial_sum(starts.begin(), starts.end(), starts.begin());
+            for (const Contact& contact : found_) spare_[starts[(contact.key >> shift) & kDigitMask]++] = contact;
+            std::swap(found_, spare_);
+        }
+    }
     found_.erase(std::ranges::unique(found_, {}, &Contact::key).begin(), found_.end());
+}
+
+void ContactTracker::Deliver() {
+    SortFound();
     std::swap(contacts_, found_);
 
     std::vector<Contact>& earlier = found_;
@@ -113,8 +140,9 @@ void ContactTracker::TellNode(Node& node, const Collision& collision, bool trigg
     if (!node.Has(hook) || (moment == Moment::Exit && node.IsDoomed())) return;
     // By index, since a handler may add components.
     for (std::size_t i = 0; i < node.Components().size(); ++i) {
+        if (!node.ComponentHas(i, hook)) continue;
         Component& component = *node.Components()[i];
-        if (!component.Has(hook) || (moment != Moment::Exit && !component.IsActiveAndEnabled())) continue;
+        if (moment != Moment::Exit && !component.IsActiveAndEnabled()) continue;
         component.Invoke([&] { Call(component, hook, collision); });
     }
 }

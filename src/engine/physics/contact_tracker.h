@@ -38,6 +38,8 @@ private:
     };
 
     static std::uint64_t Key(const Collider& one, const Collider& other);
+    /// Sorts the pairs found by key, and drops the repeated ones.
+    void SortFound();
     static void Open(Contact& contact);
     static void Close(Contact& contact);
     static void Tell(const Contact& contact, Moment moment);
@@ -46,6 +48,7 @@ private:
     /// Both sorted by key once delivery begins.
     std::vector<Contact> contacts_;
     std::vector<Contact> found_;
+    std::vector<Contact> spare_;
 };
 
 }  // namespace duskrun

@@ -37,11 +37,6 @@ Atlas& Atlas::Shared() {
     return atlas;
 }
 
-std::size_t Atlas::KeyHash::operator()(const Key& key) const {
-    constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
-    return std::hash<const void*>{}(key.source) ^ (key.variant * kGoldenRatio);
-}
-
 void Atlas::BeginFrame() {
     // What has not been drawn again by now is stale.
     if (++framesSinceCleared_ > kFramesToGoStale) shed_.clear();
@@ -78,6 +73,7 @@ Bitmap Atlas::CopyOut(const Entry& entry) const {
 
 void Atlas::Empty() {
     entries_.clear();
+    recent_.fill({});
     for (Page& page : pages_) {
         page.use = Use::Free;
         page.shelves.clear();

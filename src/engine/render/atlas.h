@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -62,10 +64,16 @@ public:
     /// Looks the picture up, and calls `rasterise` for its `Bitmap` if it is not there.
     template <class Rasterise>
     const Entry& Get(const Key& key, Rasterise&& rasterise) {
+        // A frame asks for the same few pictures and glyphs thousands of times; most are answered here.
+        Recent& recent = recent_[KeyHash{}(key) % kRecentSlots];
+        if (recent.entry && recent.key == key) return *recent.entry;
         const auto found = entries_.find(key);
-        if (found != entries_.end()) return found->second;
-        if (auto kept = shed_.extract(key)) return Insert(key, kept.mapped());
-        return Insert(key, rasterise());
+        const Entry& entry = found != entries_.end() ? found->second : [&]() -> const Entry& {
+            if (auto kept = shed_.extract(key)) return Insert(key, kept.mapped());
+            return Insert(key, rasterise());
+        }();
+        recent = {key, &entry};
+        return entry;
     }
 
     /// Clears the atlas if it has spilled over.
@@ -101,8 +109,19 @@ private:
     };
 
     struct KeyHash {
-        std::size_t operator()(const Key& key) const;
+        std::size_t operator()(const Key& key) const {
+            constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+            return std::hash<const void*>{}(key.source) ^ (key.variant * kGoldenRatio);
+        }
     };
+
+    /// What was last found in each slot, by hash; it points into `entries_`, which keeps its entries where they are
+    /// until it is emptied.
+    struct Recent {
+        Key key{};
+        const Entry* entry = nullptr;
+    };
+    static constexpr std::size_t kRecentSlots = 512;
 
     const Entry& Insert(const Key& key, const Bitmap& bitmap);
     /// Empties the pages, but keeps a copy of each picture for a while: what is still drawn returns at the cost of a
@@ -117,6 +136,7 @@ private:
     std::vector<Page> pages_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::unordered_map<Key, Bitmap, KeyHash> shed_;
+    std::array<Recent, kRecentSlots> recent_{};
     int smallPageLimit_ = kUsualSmallPages;
     int largePageLimit_ = kUsualLargePages;
     std::int64_t framesSinceCleared_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/platform/screen.h"
 #include "engine/render/atlas.h"
@@ -29,11 +30,25 @@ std::array<std::uint8_t, 4> ToBytes(Color color) {
 }
 
 /// The length in pixels of the longer side of the copy to draw from.
-int RasterLength(float pictureLength, float wantedScale) {
-    const float screenScale = Screen::PixelsPerUnit();
+int SteppedRasterLength(float pictureLength, float wantedScale, float screenScale) {
     const float step = std::ceil(std::log2(wantedScale / screenScale) * kStepsPerOctave - kStepTolerance);
     const float length = pictureLength * screenScale * std::exp2(step / kStepsPerOctave);
     return static_cast<int>(std::clamp<float>(std::round(length), kSmallestRaster, Atlas::kLargestPicture));
+}
+
+int RasterLength(float pictureLength, float wantedScale) {
+    // A crowd draws the same parts at the same scale one after another.
+    struct Asked {
+        float pictureLength, wantedScale, screenScale;
+        bool operator==(const Asked&) const = default;
+    };
+    static Asked last{std::numeric_limits<float>::quiet_NaN(), 0, 0};
+    static int lastLength = 0;
+    const Asked asked{pictureLength, wantedScale, Screen::PixelsPerUnit()};
+    if (asked == last) return lastLength;
+    last = asked;
+    lastLength = SteppedRasterLength(pictureLength, wantedScale, asked.screenScale);
+    return lastLength;
 }
 
 AtlasRegion SolidWhite() {

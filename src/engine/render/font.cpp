@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -36,7 +37,19 @@ FontHandle Open(const char* file) {
 }
 
 /// Sizes come in steps, so that text which grows or shrinks does not fill the atlas.
+int SteppedRasterSize(float drawnPixels);
+
 int RasterSize(float drawnPixels) {
+    // A text asks for each of its glyphs at one size.
+    static float lastDrawnPixels = std::numeric_limits<float>::quiet_NaN();
+    static int lastSize = 0;
+    if (drawnPixels == lastDrawnPixels) return lastSize;
+    lastDrawnPixels = drawnPixels;
+    lastSize = SteppedRasterSize(drawnPixels);
+    return lastSize;
+}
+
+int SteppedRasterSize(float drawnPixels) {
     const float wanted = std::max(drawnPixels, std::min(drawnPixels, kLargestOversampledSize) * kOversampling);
     const float stepped = std::exp2(std::ceil(std::log2(wanted) * kSizesPerOctave) / kSizesPerOctave);
     return static_cast<int>(std::clamp<float>(std::round(stepped), kSmallestRasterSize, kLargestRasterSize));

@@ -219,6 +219,7 @@ void Node::UpdateWorld() const {
 
 void Node::Attach(Component* component, std::uint16_t typeIndex, std::uint16_t hooks) {
     components_.emplace_back(component);
+    componentHooks_.push_back(hooks);
     component->node_ = this;
     component->typeIndex_ = typeIndex;
     component->hooks_ = hooks;
@@ -230,8 +231,12 @@ void Node::Attach(Component* component, std::uint16_t typeIndex, std::uint16_t h
 void Node::Detach(const Component& component) {
     if (component.Has(Hook::TransformChanged)) --transformWatchers_;
     std::erase_if(components_, [&](const auto& held) { return held.get() == &component; });
+    componentHooks_.clear();
     hooks_ = 0;
-    for (const auto& held : components_) hooks_ |= held->hooks_;
+    for (const auto& held : components_) {
+        componentHooks_.push_back(held->hooks_);
+        hooks_ |= held->hooks_;
+    }
 }
 
 Node::Match Node::FindOwn(Query query) const {

@@ -101,6 +101,10 @@ public:
     std::span<const std::shared_ptr<Component>> Components() const { return components_; }
     /// Whether one of its components overrides the hook.
     bool Has(Hook hook) const { return (hooks_ & static_cast<std::uint16_t>(hook)) != 0; }
+    /// Whether the component at this index overrides the hook, without touching the component itself.
+    bool ComponentHas(std::size_t index, Hook hook) const {
+        return (componentHooks_[index] & static_cast<std::uint16_t>(hook)) != 0;
+    }
 
     // `T` may be a base class or an interface. Searches of children begin with this node and go depth first.
 
@@ -186,6 +190,8 @@ private:
     int layer_ = 0;
     /// Shared with the components' running tasks.
     std::vector<std::shared_ptr<Component>> components_;
+    /// The hooks of each component, side by side, so that a search for the few that hear a contact reads no others.
+    std::vector<std::uint16_t> componentHooks_;
     std::string name_;
     std::string tag_;
 };

@@ -151,10 +151,15 @@ TEST_F(ContactTest, AChildColliderReportsToItsOwnNodeUnlessTheBodyAsks) {
     EXPECT_THAT(Next(enemy), ElementsAre("+hero"));
 }
 
-TEST_F(ContactTest, CrowdsOfTriggersFindExactlyThePairsThatOverlap) {
+class CrowdContactTest : public ContactTest, public testing::WithParamInterface<int> {};
+
+// The larger crowd has enough pairs in a step for them to be sorted by bytes of their keys.
+INSTANTIATE_TEST_SUITE_P(Sizes, CrowdContactTest, testing::Values(150, 400));
+
+TEST_P(CrowdContactTest, CrowdsOfTriggersFindExactlyThePairsThatOverlapInTheOrderOfSwitchingOn) {
     RandomSource random(7);
     std::vector<Node*> nodes;
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < GetParam(); ++i) {
         const Vec2 position{random.Range(0.0f, 25.0f), random.Range(0.0f, 25.0f)};
         nodes.push_back(&Ball(std::to_string(i), position, i % 3 == 0 ? ColliderKind::Solid : ColliderKind::Trigger));
         nodes.back()->SetLayer(i % 2);
