@@ -1,4 +1,5 @@
 #include "data/data_base.h"
+#include "persistence/records/bounded_count.h"
 #include "persistence/save_loader.h"
 #include "persistence/save_mission.h"
 #include "persistence/stamina_manager.h"
@@ -29,10 +30,7 @@ int SaveLoader::Get_ItemCount(int itemId) {
 /// range rather than wrapping round to the other end.
 int SaveLoader::AddToStack(int itemId, int delta) {
     int& count = FindOrAddRecord(Player().S_ItemDatas, &S_ItemData::itemId, itemId)->count;
-    const std::int64_t total = std::int64_t{count} + delta;
-    count = static_cast<int>(
-        std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    return count;
+    return count = AddWithinRange(count, delta);
 }
 
 int SaveLoader::Get_StaminaData() { return Get_ItemCount(DataBase::STAMINA_ID); }

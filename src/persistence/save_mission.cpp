@@ -1,6 +1,7 @@
 #include "persistence/save_mission.h"
 
 #include "data/item_ids.h"
+#include "persistence/records/bounded_count.h"
 #include "persistence/save_loader.h"
 
 namespace duskrun {
@@ -13,8 +14,9 @@ StartDash7DayCarnival& SevenDays() { return SaveLoader::Inst->Player().startDash
 
 void SaveSevenDays() { SaveLoader::Inst->Save_StartDash7DayMission(SevenDays()); }
 
+/// A total stops at the largest count, as the stacks that feed it do.
 void AddToSevenDays(int StartDash7DayCarnival::* counter, int count) {
-    SevenDays().*counter += count;
+    SevenDays().*counter = AddWithinRange(SevenDays().*counter, count);
     SaveSevenDays();
 }
 
