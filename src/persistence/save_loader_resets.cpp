@@ -48,8 +48,9 @@ void SaveLoader::DataCheck_1DayParaInitialize() {
     const DateTime last = FromTickText(Player().dayParameterInitializeDate);
     const DateTime now = NtpDate::Now();
     // A stamp ahead of the clock came from a time that was wrong. Waiting for it would stop the day for good, so that
-    // day counts as passed.
-    const bool isAhead = last > now;
+    // day counts as passed. Until the time server has answered, though, every stamp lies ahead of the clock, and no
+    // day is due yet.
+    const bool isAhead = last > now && NtpDate::Inst->IsConnectNetwork();
     if (isAhead) LogWarning("The last day reset is stamped {}, after the time now; the day is reset", ToDateText(last));
     if (!isAhead && GetNextDayBoundary(last) > now) return;
     if (!AnalyticsManager::Inst) {

@@ -14,6 +14,7 @@ StartDash7DayCarnival& SevenDays() { return SaveLoader::Inst->Player().startDash
 
 void SaveSevenDays() { SaveLoader::Inst->Save_StartDash7DayMission(SevenDays()); }
 
+/// A total stops at the largest count, as the stacks that feed it do.
 void AddToSevenDays(int StartDash7DayCarnival::* counter, int count) {
     SaturatingAddTo(SevenDays().*counter, count);
     SaveSevenDays();

@@ -129,6 +129,18 @@ TEST_F(DriverTest, ARelaunchKeepsTheDataFolderAndNothingElse) {
     EXPECT_EQ(driver.Faults(), 0);
 }
 
+// A write cut short by a kill leaves its temporary file behind, under a name that no later write takes again.
+TEST_F(DriverTest, APreferencesWriteCutShortLeavesNothingBehindForLong) {
+    const std::filesystem::path leftover = driver.DataDir() / "preferences.json.tmp-Ab12Cd";
+    const std::filesystem::path another = driver.DataDir() / "preferences.json.tmp-kept";
+    for (const auto& path : {leftover, another}) WriteFileAtomically(path, "{");
+    driver.Relaunch();
+    Preferences::SetInt("visits", 4);
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_TRUE(std::filesystem::exists(another));
+    EXPECT_EQ(Preferences::GetInt("visits"), 4);
+}
+
 TEST(Game, ABadFolderOrSceneIsRefusedWithAdvice) {
     const auto launch = [](Settings settings) { return ErrorOf([&] { Driver driver({.settings = settings}); }); };
     EXPECT_THAT(launch({.dataDir = "/dev/null/save"}), HasSubstr("--data-dir"));

@@ -1,3 +1,4 @@
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <signal.h>
@@ -5,6 +6,7 @@
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +18,8 @@
 #include "engine/core/files.h"
 #include "persistence/store/save_cipher.h"
 #include "persistence/store/save_error.h"
+#include "services/clock/file_descriptor.h"
+#include "services/clock/ntp_date.h"
 #include "support/save_test.h"
 
 namespace duskrun {
@@ -281,6 +285,27 @@ TEST_F(StoreTest, ADayStampAheadOfTheClockCountsAsADayPassed) {
     clock.Jump(TimeSpan::FromDays(1));
     Launch();
     EXPECT_EQ(Player().quickPatrolGetCount, 0);
+}
+
+// Until the time server answers, the clock stands before any stamp, which must not pass for a stamp from a wrong time.
+TEST_F(StoreTest, ARecordReadBeforeTheClockIsKnownKeepsItsDay) {
+    Player().quickPatrolGetCount = 2;
+    Save().Save();
+    const PlayerSaveData before = Stored();
+
+    const FileDescriptor silent(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(silent.Get(), reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(silent.Get(), reinterpret_cast<sockaddr*>(&address), &size);
+    settings.timeServer = fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
+    Launch();
+    ASSERT_FALSE(NtpDate::Inst->IsConnectNetwork());
+
+    EXPECT_EQ(Player().quickPatrolGetCount, 2);
+    EXPECT_EQ(Player().dayParameterInitializeDate, before.dayParameterInitializeDate);
+    EXPECT_EQ(Player().achieveStatistics.loginDays, before.achieveStatistics.loginDays);
+    EXPECT_EQ(Stored().dayParameterInitializeDate, before.dayParameterInitializeDate);
 }
 
 TEST_F(StoreTest, ASelectionWithoutAStageOrAnIconFallsBackToTheHighestOpenStage) {

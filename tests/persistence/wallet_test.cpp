@@ -50,6 +50,7 @@ TEST_F(WalletTest, AStackStopsAtTheLargestCountInsteadOfWrapping) {
         add(-kLargest);
         EXPECT_EQ(Save().Get_ItemCount(itemId), 0) << itemId;
     }
+    EXPECT_EQ(Player().startDash7DayCarnivalData.totalGetGemCount, kLargest);  // the seven-day total of what was gained
 }
 
 TEST_F(WalletTest, OnlyGemsSpentAtHomeCountForTheAchievement) {

@@ -124,7 +124,8 @@ TEST(SntpQuery, IgnoresStrangersAndShortDatagrams) {
     reply(server, 2025, 48, request);
     ASSERT_TRUE(query.IsFinished(10s));
     EXPECT_EQ(query.TakeAnswer(), At(DateTime::From(2025, 1, 1)));
-    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("does not answer our request")));
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("holds 47 bytes"),
+                                               testing::HasSubstr("does not answer our request")));
 }
 
 class NetworkClockTest : public SaveTest {

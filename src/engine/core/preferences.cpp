@@ -21,6 +21,7 @@ std::filesystem::path File() { return Paths::Data() / "preferences.json"; }
 Values& All() {
     if (loaded) return *loaded;
     loaded.emplace();
+    if (!Paths::Data().empty()) RemoveLeftoverTemporaries(File());
     try {
         if (!Paths::Data().empty() && exists(File())) *loaded = nlohmann::json::parse(ReadFile(File())).get<Values>();
     } catch (const std::exception& error) {

@@ -73,7 +73,11 @@ private:
             SntpPacket reply{};
             const ssize_t size = recv(sock.Get(), reply.data(), reply.size(), 0);
             if (size < 0 && errno != EAGAIN) throw SystemFailure("cannot receive");
-            if (size < std::ssize(reply)) continue;
+            if (size < 0) continue;
+            if (size < std::ssize(reply)) {
+                LogWarning("A reply from the time server is refused: it holds {} bytes, too few for a time", size);
+                continue;
+            }
             // A refused reply may be a stranger's; the server's own may still come.
             if (const auto refusal = CheckSntpReply(request, reply)) {
                 LogWarning("A reply from the time server is refused: {}", *refusal);
