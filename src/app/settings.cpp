@@ -31,9 +31,10 @@ std::filesystem::path UserDataDir() {
     throw std::invalid_argument("There is no home folder to keep the save in; name a folder with --data-dir.");
 }
 
-/// The settings file's reader: one name=value line for each option, and lines that begin with # are notes. A value
-/// may stand in double or single quotes, and never runs on into the next line. A line that cannot be read is named by
-/// its number and its name alone, as the rest of it may well be a password. A byte-order mark at the start is skipped.
+/// The settings file's reader: one name=value line for each option. Lines that begin with # are notes, and so is what
+/// follows a blank and a # after a value. A value may stand in double or single quotes, and never runs on into the next
+/// line. A line that cannot be read is named by its number and its name alone, as the rest of it may well be a
+/// password. A byte-order mark at the start is skipped.
 class SettingsFileFormat : public CLI::ConfigBase {
 public:
     std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
@@ -46,16 +47,14 @@ public:
             const std::string_view trimmed = Trimmed(line);
             if (trimmed.empty() || trimmed.starts_with('#')) continue;
             const std::size_t equals = trimmed.find('=');
-            if (equals == std::string_view::npos) {
-                const std::string_view name = trimmed.substr(0, trimmed.find_first_of(kBlanks));
-                throw CLI::ConfigError(
-                    fmt::format("Line {} of the settings file, \"{}\", has no \"=\" after its name", number, name));
-            }
             const std::string_view name = Trimmed(trimmed.substr(0, equals));
-            std::string_view value = Trimmed(trimmed.substr(equals + 1));
-            const bool isQuoted =
-                value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
-            if (isQuoted) value = value.substr(1, value.size() - 2);
+            // A blank in the name means that the "=" came later, perhaps within the password.
+            if (equals == std::string_view::npos || name.find_first_of(kBlanks) != std::string_view::npos) {
+                throw CLI::ConfigError(fmt::format("Line {} of the settings file, \"{}\", has no \"=\" after its name",
+                                                   number, name.substr(0, name.find_first_of(kBlanks))));
+            }
+            if (name.empty()) throw CLI::ConfigError(fmt::format("Line {} of the settings file has no name", number));
+            const std::string_view value = Value(trimmed.substr(equals + 1));
             items.push_back({.parents = {}, .name = std::string(name), .inputs = {std::string(value)}});
         }
         return items;
@@ -64,6 +63,26 @@ public:
 private:
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     static constexpr const char* kBlanks = " \t\r";
+
+    /// A value without its quotes and without a note after it. A note begins with a # that follows a blank, or that
+    /// follows the closing quote; so a # inside a word or inside quotes, as in a password or a link, stays.
+    static std::string_view Value(std::string_view afterEquals) {
+        const std::string_view text = Trimmed(afterEquals);
+        const bool isOpened = !text.empty() && (text.front() == '"' || text.front() == '\'');
+        if (isOpened) {
+            for (std::size_t close = text.find(text.front(), 1); close != std::string_view::npos;
+                 close = text.find(text.front(), close + 1)) {
+                if (Trimmed(text.substr(close + 1)).starts_with('#')) return text.substr(1, close - 1);
+            }
+            if (text.size() >= 2 && text.back() == text.front()) return text.substr(1, text.size() - 2);
+        }
+        for (std::size_t mark = afterEquals.find('#'); mark != std::string_view::npos;
+             mark = afterEquals.find('#', mark + 1)) {
+            if (mark > 0 && (afterEquals[mark - 1] == ' ' || afterEquals[mark - 1] == '\t'))
+                return Trimmed(afterEquals.substr(0, mark));
+        }
+        return text;
+    }
 
     static std::string_view Trimmed(std::string_view text) {
         const std::size_t start = text.find_first_not_of(kBlanks);
