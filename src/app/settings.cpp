@@ -164,8 +164,13 @@ std::optional<Settings> Settings::FromArguments(std::span<const char* const> arg
         fmt::print("{}", app.help());
         return std::nullopt;
     } catch (const CLI::ExtrasError&) {
-        // Only the name: what follows a mistyped option may be the password.
+        // Only the name: what follows a mistyped option may be the password, and so may a word that follows none, such
+        // as the second word of a password with a blank that was not quoted.
         const std::string first = app.remaining().front();
+        if (!first.starts_with('-')) {
+            throw std::invalid_argument(
+                "A word follows no option; quote a value that holds a blank, and see duskrun --help.");
+        }
         throw std::invalid_argument(
             OnOneLine(fmt::format("Unknown option {}; see duskrun --help.", first.substr(0, first.find('=')))));
     } catch (const CLI::ParseError& error) {

@@ -72,6 +72,8 @@ TEST(Settings, AnErrorStaysOnOneLineWhateverTheInputHolds) {
 TEST(Settings, AMistypedOptionDoesNotEchoThePassword) {
     EXPECT_THAT(ErrorOf({"--save-pasword", "hunter2"}), testing::Not(HasSubstr("hunter2")));
     EXPECT_THAT(ErrorOf({"--save-pasword=hunter2"}), testing::Not(HasSubstr("hunter2")));
+    EXPECT_THAT(ErrorOf({"--save-password", "hunter", "two"}),
+                testing::AllOf(HasSubstr("quote"), testing::Not(HasSubstr("two"))));
 }
 
 TEST(Settings, ALineWithoutAnEqualsSignIsNamedByItsNumberAndKeyAlone) {
