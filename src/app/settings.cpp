@@ -37,6 +37,8 @@ std::filesystem::path UserDataDir() {
 /// password. A byte-order mark at the start is skipped.
 class SettingsFileFormat : public CLI::ConfigBase {
 public:
+    explicit SettingsFileFormat(const CLI::App& app) : app_(app) {}
+
     std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
         std::string text{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
         if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
@@ -54,6 +56,10 @@ public:
                                                    number, name.substr(0, name.find_first_of(kBlanks))));
             }
             if (name.empty()) throw CLI::ConfigError(fmt::format("Line {} of the settings file has no name", number));
+            if (!IsOption(name)) {
+                throw CLI::ConfigError(
+                    fmt::format("Line {} of the settings file names no option, \"{}\"", number, name));
+            }
             const std::string_view value = Value(trimmed.substr(equals + 1));
             items.push_back({.parents = {}, .name = std::string(name), .inputs = {std::string(value)}});
         }
@@ -61,6 +67,16 @@ public:
     }
 
 private:
+    const CLI::App& app_;
+
+    /// The names that the command line's parser takes from a file: an option's long name without its dashes, a short
+    /// one's letter, or either with its dashes.
+    bool IsOption(std::string_view name) const {
+        const std::string text(name);
+        return app_.get_option_no_throw("--" + text) || (text.size() == 1 && app_.get_option_no_throw("-" + text)) ||
+               app_.get_option_no_throw(text);
+    }
+
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     static constexpr const char* kBlanks = " \t\r";
 
@@ -93,7 +109,7 @@ private:
 
 void AddOptions(CLI::App& app, Settings& settings) {
     app.set_config("--settings", "", "A file of name=value lines that holds any of these options")->type_name("FILE");
-    app.config_formatter(std::make_shared<SettingsFileFormat>());
+    app.config_formatter(std::make_shared<SettingsFileFormat>(app));
     app.allow_config_extras(CLI::config_extras_mode::error);
 
     app.add_option("--data-dir", settings.dataDir, "Where the save is kept (default: your data folder)")

@@ -93,6 +93,12 @@ TEST(Settings, ALineWithoutAnEqualsSignIsNamedByItsNumberAndKeyAlone) {
                     testing::AllOf(HasSubstr("Line 2"), HasSubstr("save-password"), testing::Not(HasSubstr("hun"))))
             << line;
     }
+    std::ofstream(file, std::ios::trunc) << "scene=sample\nsavepassword=hunter2\n";
+    EXPECT_THAT(ErrorOf({"--settings", file.c_str()}),
+                testing::AllOf(HasSubstr("Line 2"), HasSubstr("no option"), HasSubstr("savepassword"),
+                               testing::Not(HasSubstr("hunter2"))));
+    std::ofstream(file, std::ios::trunc) << "--scene=sample\nsave-password=hunter2\n";
+    EXPECT_EQ(Parse({"--settings", file.c_str()}).scene, "sample");
     std::ofstream(file, std::ios::trunc) << " = hunter2\n";
     EXPECT_THAT(ErrorOf({"--settings", file.c_str()}),
                 testing::AllOf(HasSubstr("Line 1"), HasSubstr("no name"), testing::Not(HasSubstr("hunter2"))));
