@@ -5,6 +5,7 @@
 
 #include "app/scenes.h"
 #include "data/data_base.h"
+#include "data/table_loading.h"
 #include "data/text_sheets.h"
 #include "engine/core/paths.h"
 #include "engine/scene/world.h"
@@ -24,6 +25,10 @@ void UseContentFolder(const fs::path& chosen) {
     }
     CheckTextSheets(folder / "text");
     Paths::SetContent(folder);
+    // A trial read, before any scene is built: a bad table then stops the start with its own message alone, where the
+    // scene's builder would log it as a fault and go on. It costs some 5 ms.
+    MasterTables trial;
+    LoadTables(trial, folder / "tables");
 }
 
 void UseDataFolder(const fs::path& folder) {

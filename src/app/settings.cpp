@@ -31,11 +31,14 @@ std::filesystem::path UserDataDir() {
     throw std::invalid_argument("There is no home folder to keep the save in; name a folder with --data-dir.");
 }
 
-/// The settings file's reader: one name=value line for each option, and lines that begin with # are notes. A value
-/// may stand in double or single quotes, and never runs on into the next line. A line that cannot be read is named by
-/// its number and its name alone, as the rest of it may well be a password. A byte-order mark at the start is skipped.
+/// The settings file's reader: one name=value line for each option. Lines that begin with # are notes, and so is what
+/// follows a blank and a # after a value. A value may stand in double or single quotes, and never runs on into the next
+/// line. A line that cannot be read is named by its number and its name alone, as the rest of it may well be a
+/// password. A byte-order mark at the start is skipped.
 class SettingsFileFormat : public CLI::ConfigBase {
 public:
+    explicit SettingsFileFormat(const CLI::App& app) : app_(app) {}
+
     std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
         std::string text{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
         if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
@@ -46,24 +49,56 @@ public:
             const std::string_view trimmed = Trimmed(line);
             if (trimmed.empty() || trimmed.starts_with('#')) continue;
             const std::size_t equals = trimmed.find('=');
-            if (equals == std::string_view::npos) {
-                const std::string_view name = trimmed.substr(0, trimmed.find_first_of(kBlanks));
-                throw CLI::ConfigError(
-                    fmt::format("Line {} of the settings file, \"{}\", has no \"=\" after its name", number, name));
-            }
             const std::string_view name = Trimmed(trimmed.substr(0, equals));
-            std::string_view value = Trimmed(trimmed.substr(equals + 1));
-            const bool isQuoted =
-                value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
-            if (isQuoted) value = value.substr(1, value.size() - 2);
+            // A blank in the name means that the "=" came later, perhaps within the password.
+            if (equals == std::string_view::npos || name.find_first_of(kBlanks) != std::string_view::npos) {
+                throw CLI::ConfigError(fmt::format("Line {} of the settings file, \"{}\", has no \"=\" after its name",
+                                                   number, name.substr(0, name.find_first_of(kBlanks))));
+            }
+            if (name.empty()) throw CLI::ConfigError(fmt::format("Line {} of the settings file has no name", number));
+            if (!IsOption(name)) {
+                throw CLI::ConfigError(
+                    fmt::format("Line {} of the settings file names no option, \"{}\"", number, name));
+            }
+            const std::string_view value = Value(trimmed.substr(equals + 1));
             items.push_back({.parents = {}, .name = std::string(name), .inputs = {std::string(value)}});
         }
         return items;
     }
 
 private:
+    const CLI::App& app_;
+
+    /// The names that the command line's parser takes from a file: an option's long name without its dashes, a short
+    /// one's letter, or either with its dashes.
+    bool IsOption(std::string_view name) const {
+        const std::string text(name);
+        return app_.get_option_no_throw("--" + text) || (text.size() == 1 && app_.get_option_no_throw("-" + text)) ||
+               app_.get_option_no_throw(text);
+    }
+
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     static constexpr const char* kBlanks = " \t\r";
+
+    /// A value without its quotes and without a note after it. A note begins with a # that follows a blank, or that
+    /// follows the closing quote; so a # inside a word or inside quotes, as in a password or a link, stays.
+    static std::string_view Value(std::string_view afterEquals) {
+        const std::string_view text = Trimmed(afterEquals);
+        const bool isOpened = !text.empty() && (text.front() == '"' || text.front() == '\'');
+        if (isOpened) {
+            for (std::size_t close = text.find(text.front(), 1); close != std::string_view::npos;
+                 close = text.find(text.front(), close + 1)) {
+                if (Trimmed(text.substr(close + 1)).starts_with('#')) return text.substr(1, close - 1);
+            }
+            if (text.size() >= 2 && text.back() == text.front()) return text.substr(1, text.size() - 2);
+        }
+        for (std::size_t mark = afterEquals.find('#'); mark != std::string_view::npos;
+             mark = afterEquals.find('#', mark + 1)) {
+            if (mark > 0 && (afterEquals[mark - 1] == ' ' || afterEquals[mark - 1] == '\t'))
+                return Trimmed(afterEquals.substr(0, mark));
+        }
+        return text;
+    }
 
     static std::string_view Trimmed(std::string_view text) {
         const std::size_t start = text.find_first_not_of(kBlanks);
@@ -74,7 +109,7 @@ private:
 
 void AddOptions(CLI::App& app, Settings& settings) {
     app.set_config("--settings", "", "A file of name=value lines that holds any of these options")->type_name("FILE");
-    app.config_formatter(std::make_shared<SettingsFileFormat>());
+    app.config_formatter(std::make_shared<SettingsFileFormat>(app));
     app.allow_config_extras(CLI::config_extras_mode::error);
 
     app.add_option("--data-dir", settings.dataDir, "Where the save is kept (default: your data folder)")
@@ -145,8 +180,13 @@ std::optional<Settings> Settings::FromArguments(std::span<const char* const> arg
         fmt::print("{}", app.help());
         return std::nullopt;
     } catch (const CLI::ExtrasError&) {
-        // Only the name: what follows a mistyped option may be the password.
+        // Only the name: what follows a mistyped option may be the password, and so may a word that follows none, such
+        // as the second word of a password with a blank that was not quoted.
         const std::string first = app.remaining().front();
+        if (!first.starts_with('-')) {
+            throw std::invalid_argument(
+                "A word follows no option; quote a value that holds a blank, and see duskrun --help.");
+        }
         throw std::invalid_argument(
             OnOneLine(fmt::format("Unknown option {}; see duskrun --help.", first.substr(0, first.find('=')))));
     } catch (const CLI::ParseError& error) {

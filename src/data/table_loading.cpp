@@ -127,8 +127,18 @@ class TableChecks {
 public:
     explicit TableChecks(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    /// A wave may not ask for more enemies in one step than the field can hold.
-    void Waves(const SO_EnemyGenerate& spawner) const {
+    /// The field holds at most so many enemies, and a wave may not ask for more in one step than it holds: the whole
+    /// step is made within one frame.
+    void Waves(const SO_EnemyGenerate& spawner, const SO_Balance& balance) const {
+        if (spawner.maxEnemyCount < 0 || spawner.maxEnemyCount > kMostEnemies) {
+            throw TableError(fmt::format("{}: maxEnemyCount: expected 0 to {}, found {}",
+                                         (folder_ / "spawner.json").string(), kMostEnemies, spawner.maxEnemyCount));
+        }
+        const float scale = balance.enemyGenerateCountScale;
+        if (!(scale >= 0 && scale <= static_cast<float>(kMostEnemies))) {
+            throw TableError(fmt::format("{}: enemyGenerateCountScale: expected 0 to {}, found {}",
+                                         (folder_ / "balance.json").string(), kMostEnemies, scale));
+        }
         const std::string file = (folder_ / "GenerateSettingNormal.csv").string();
         int row = 0;
         for (const GenerateSettingNormal& wave : spawner.enemyGenerateDatas_normal) {
@@ -159,6 +169,9 @@ public:
     }
 
 private:
+    /// As many as a battle frame has been measured to keep up with.
+    static constexpr int kMostEnemies = 2000;
+
     std::filesystem::path folder_;
 };
 
@@ -204,7 +217,7 @@ std::vector<std::string> JsonTableNames() {
 
 void CheckTables(const MasterTables& tables, const std::filesystem::path& folder) {
     const TableChecks checks(folder);
-    checks.Waves(tables.mSO_Generate);
+    checks.Waves(tables.mSO_Generate, tables.mSO_Balance);
     checks.SkillLevels(tables.mSO_DB_Skill);
 }
 

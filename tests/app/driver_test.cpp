@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "app/scenes.h"
 #include "drive/script.h"
 #include "drive/temporary_folder.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/preferences.h"
 #include "engine/ui/canvas.h"
@@ -161,6 +163,17 @@ TEST(Game, ABadFolderOrSceneIsRefusedWithAdvice) {
     }
     EXPECT_THAT(launch({.contentDir = content, .scene = kBlankScene}),
                 testing::AllOf(HasSubstr("home.csv"), HasSubstr("missing"), testing::Not(HasSubstr("\n"))));
+
+    // A damaged table stops the start with its own message, before a scene's builder could log it as a fault.
+    fs::remove_all(content / "text");
+    fs::create_directory_symlink(Paths::Content() / "text", content / "text");
+    fs::remove(content / "tables");
+    fs::copy(Paths::Content() / "tables", content / "tables", fs::copy_options::recursive);
+    std::ofstream(content / "tables/spawner.json", std::ios::trunc) << "{\"maxEnemyCount\": \"many\"}";
+    const int faults = FaultCount();
+    EXPECT_THAT(launch({.contentDir = content}),
+                testing::AllOf(HasSubstr("spawner.json"), HasSubstr("maxEnemyCount"), testing::Not(HasSubstr("\n"))));
+    EXPECT_EQ(FaultCount(), faults);
 }
 
 }  // namespace

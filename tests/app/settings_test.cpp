@@ -72,6 +72,8 @@ TEST(Settings, AnErrorStaysOnOneLineWhateverTheInputHolds) {
 TEST(Settings, AMistypedOptionDoesNotEchoThePassword) {
     EXPECT_THAT(ErrorOf({"--save-pasword", "hunter2"}), testing::Not(HasSubstr("hunter2")));
     EXPECT_THAT(ErrorOf({"--save-pasword=hunter2"}), testing::Not(HasSubstr("hunter2")));
+    EXPECT_THAT(ErrorOf({"--save-password", "hunter", "two"}),
+                testing::AllOf(HasSubstr("quote"), testing::Not(HasSubstr("two"))));
 }
 
 TEST(Settings, ALineWithoutAnEqualsSignIsNamedByItsNumberAndKeyAlone) {
@@ -83,6 +85,23 @@ TEST(Settings, ALineWithoutAnEqualsSignIsNamedByItsNumberAndKeyAlone) {
 
     EXPECT_THAT(error, testing::AllOf(HasSubstr("Line 4"), HasSubstr("save-password"),
                                       testing::Not(HasSubstr("hunter2")), testing::Not(HasSubstr("\n"))));
+
+    // A password that holds an "=" must not pass for the end of a name.
+    for (const char* line : {"save-password hun=ter2", "save-password hunter2==", "save-password\thunter2 = x"}) {
+        std::ofstream(file, std::ios::trunc) << "scene=sample\n" << line << "\n";
+        EXPECT_THAT(ErrorOf({"--settings", file.c_str()}),
+                    testing::AllOf(HasSubstr("Line 2"), HasSubstr("save-password"), testing::Not(HasSubstr("hun"))))
+            << line;
+    }
+    std::ofstream(file, std::ios::trunc) << "scene=sample\nsavepassword=hunter2\n";
+    EXPECT_THAT(ErrorOf({"--settings", file.c_str()}),
+                testing::AllOf(HasSubstr("Line 2"), HasSubstr("no option"), HasSubstr("savepassword"),
+                               testing::Not(HasSubstr("hunter2"))));
+    std::ofstream(file, std::ios::trunc) << "--scene=sample\nsave-password=hunter2\n";
+    EXPECT_EQ(Parse({"--settings", file.c_str()}).scene, "sample");
+    std::ofstream(file, std::ios::trunc) << " = hunter2\n";
+    EXPECT_THAT(ErrorOf({"--settings", file.c_str()}),
+                testing::AllOf(HasSubstr("Line 1"), HasSubstr("no name"), testing::Not(HasSubstr("hunter2"))));
 }
 
 TEST(Settings, AValueNeverRunsOnIntoTheNextLine) {
@@ -96,6 +115,28 @@ TEST(Settings, AValueNeverRunsOnIntoTheNextLine) {
     const Settings settings = Parse({"--settings", file.c_str()});
     EXPECT_EQ(settings.timeServer, "[::1]:123");
     EXPECT_EQ(settings.savePassword, "it''s");
+}
+
+TEST(Settings, ANoteAfterAValueIsLeftOutAndAHashInsideOneStays) {
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"save-password=hunter2 # the old one", "hunter2"},
+        {"save-password=hunter2\t# tab", "hunter2"},
+        {"save-password = # none yet", ""},
+        {"save-password=hun#ter2", "hun#ter2"},
+        {"save-password=#hunter2", "#hunter2"},
+        {"save-password=\"hunter2 # mine\"", "hunter2 # mine"},
+        {"save-password=\"two # words\"  # quoted", "two # words"},
+        {"save-password='it''s' # single", "it''s"},
+        {"save-password=\"a\" # \"b\"", "a"},
+    };
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "duskrun.ini";
+    for (const auto& [line, password] : cases) {
+        std::ofstream(file, std::ios::trunc) << line << "\nterms-url=https://example.org/terms#use # the page\n";
+        const Settings settings = Parse({"--settings", file.c_str()});
+        EXPECT_EQ(settings.savePassword, password) << line;
+        EXPECT_EQ(settings.termsUrl, "https://example.org/terms#use") << line;
+    }
 }
 
 TEST(Settings, AFileThatBeginsWithAByteOrderMarkIsRead) {

@@ -119,6 +119,9 @@ TEST_F(Registry, ABrokenFileStopsTheStartAndIsNamed) {
          "stage,index,endTimer,enemyId_0,rate_0,duration_generate,generateCount,radius\n"
          "1,0,30,1,100,1000,1,38\n1,1,60,1,100,1000,2000000000,38\n",
          "row 2, column generateCount: expected 0 to 300 (maxEnemyCount), found 2000000000"},
+        {"spawner.json", R"({"maxEnemyCount": 2000000000})", "maxEnemyCount: expected 0 to 2000, found 2000000000"},
+        {"balance.json", R"({"enemyGenerateCountScale": 1e10})", "enemyGenerateCountScale: expected 0 to 2000"},
+        {"balance.json", R"({"enemyGenerateCountScale": -1})", "enemyGenerateCountScale: expected 0 to 2000"},
         {"SkillLevelParameter.csv", "skillId,level\n", "column level: skillId"},
         {"SkillLevelParameter.csv", "skillId,level\n0,1\n0,2\n0,4\n",
          "skillId 0 needs rows of level 1 to 5, in order, and level 3 is not there"},

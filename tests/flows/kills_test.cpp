@@ -14,6 +14,7 @@ TEST(Kills, EachRelaunchKeepsItsProgressAndPaysNoRewardTwice) {
     const auto seen = KillAndRelaunch(drive, {.kills = 6, .seed = 3, .mostSeconds = 3, .dataDir = data.Path()});
     EXPECT_GT(seen["writes"].get<int>(), 6);
     EXPECT_GT(seen["rewardsTaken"].get<int>(), 0);
+    EXPECT_GT(seen["paysHeld"].get<int>(), 0) << "no reward's coins or gems were held to its rows";
     EXPECT_GT(seen["spends"].get<int>(), 0);
 }
 
@@ -24,7 +25,7 @@ TEST(Kills, ARewardThatPaysMoreThanItsRowsFailsTheCheck) {
             coins, gems));
     };
     const std::vector<std::string> both{"chest 101", "event 3"};
-    EXPECT_NO_THROW(CheckPays(record(100, 0), record(600, 20), both, "paid once"));
+    EXPECT_EQ(CheckPays(record(100, 0), record(600, 20), both, "paid once"), 2);
     EXPECT_NO_THROW(CheckPays(record(100, 0), record(400, 20), both, "with a purchase in the same write"));
     EXPECT_THROW(CheckPays(record(100, 0), record(1100, 20), both, "coins paid twice"), DriveError);
     EXPECT_THROW(CheckPays(record(100, 0), record(600, 40), {"event 3"}, "gems paid twice"), DriveError);

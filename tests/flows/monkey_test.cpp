@@ -26,9 +26,10 @@ TEST(Monkey, BreaksNothingWithEveryMenuOpenAndAFullPurse) {
 
 TEST(Monkey, FromANewSaveItsRunsPay) {
     Driver driver({.seed = 2});
-    const MonkeyResult result = RunMonkey(driver, 8, 2);
+    const MonkeyResult result = RunMonkey(driver, 15, 2);
     EXPECT_FALSE(result.stuck);
     EXPECT_GT(result.coins.earned, 0) << "its balances would never be put to the test";
+    EXPECT_GT(result.gems.spent, 0) << "no balance fell, so none could fall below zero";
     EXPECT_EQ(driver.Faults(), 0);
 }
 

@@ -113,11 +113,13 @@ bool IsPaidByItsMark(const std::string& reward) { return reward.starts_with("mis
 
 }  // namespace
 
-void CheckPays(const Json& before, const Json& after, const std::vector<std::string>& newlyTaken,
-               std::string_view when) {
+int CheckPays(const Json& before, const Json& after, const std::vector<std::string>& newlyTaken,
+              std::string_view when) {
     Json owed = Json::object();
+    int held = 0;
     for (const std::string& reward : newlyTaken) {
         const Json pay = after["pays"].value(reward, Json::object());
+        if (!pay.empty()) ++held;
         for (const auto& [item, count] : pay.items()) owed[item] = owed.value(item, 0) + count.get<int>();
     }
     for (const auto& [item, count] : owed.items()) {
@@ -127,6 +129,7 @@ void CheckPays(const Json& before, const Json& after, const std::vector<std::str
                                          count.get<int>(), item, fmt::join(newlyTaken, ", "), gained));
         }
     }
+    return held;
 }
 
 namespace {
@@ -134,6 +137,7 @@ namespace {
 struct Tally {
     int writes = 0;
     int rewardsTaken = 0;
+    int paysHeld = 0;
     int spends = 0;
     int piecesMerged = 0;
     int runsStarted = 0;
@@ -156,7 +160,7 @@ void CheckStep(const Json& before, const Json& after, std::string_view when, Tal
     if (!isPaidByTheMark && before["holdings"] == after["holdings"])
         throw DriveError(
             fmt::format("{}: a save marks {} taken but pays nothing with it", when, fmt::join(newlyTaken, ", ")));
-    CheckPays(before, after, newlyTaken, when);
+    tally.paysHeld += CheckPays(before, after, newlyTaken, when);
     tally.rewardsTaken += static_cast<int>(newlyTaken.size());
     for (const char* currency : {"1100", "1101"}) {
         if (after["holdings"].value(currency, 0) < before["holdings"].value(currency, 0)) ++tally.spends;
@@ -292,6 +296,7 @@ nlohmann::ordered_json KillAndRelaunch(const std::filesystem::path& self, const 
     return {{"kills", options.kills},
             {"writes", tally.writes},
             {"rewardsTaken", tally.rewardsTaken},
+            {"paysHeld", tally.paysHeld},
             {"spends", tally.spends},
             {"merges", tally.piecesMerged},
             {"runsStarted", tally.runsStarted},

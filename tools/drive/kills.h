@@ -25,9 +25,10 @@ struct KillOptions {
 void ShopUntilKilled(DriverOptions options, bool isFresh);
 
 /// Between two records that the shopper reported: the coins and gems gained in a write that takes rewards may not
-/// exceed what the tables give for them, so that a pay written twice fails. Throws a `DriveError`.
-void CheckPays(const nlohmann::json& before, const nlohmann::json& after, const std::vector<std::string>& newlyTaken,
-               std::string_view when);
+/// exceed what the tables give for them, so that a pay written twice fails. Throws a `DriveError`. Gives how many of
+/// those rewards pay coins or gems, and so were held to their rows.
+int CheckPays(const nlohmann::json& before, const nlohmann::json& after, const std::vector<std::string>& newlyTaken,
+              std::string_view when);
 
 /// Starts `self` (this program) as a shopper again and again on one data folder and kills it at random moments. Each
 /// relaunch must load the save, keep the progress of the last save the killed game wrote, and no save may mark a
