@@ -32,9 +32,9 @@ std::filesystem::path UserDataDir() {
 }
 
 /// The settings file's reader: one name=value line for each option. Lines that begin with # are notes, and so is what
-/// follows a blank and a # after a value. A value may stand in double or single quotes, and never runs on into the next
-/// line. A line that cannot be read is named by its number and its name alone, as the rest of it may well be a
-/// password. A byte-order mark at the start is skipped.
+/// follows a # after a value, unless the # stands in quotes. A value may stand in double or single quotes, and never
+/// runs on into the next line. A line that cannot be read is named by its number and its name alone, as the rest of it
+/// may well be a password. A byte-order mark at the start is skipped.
 class SettingsFileFormat : public CLI::ConfigBase {
 public:
     explicit SettingsFileFormat(const CLI::App& app) : app_(app) {}
@@ -80,24 +80,20 @@ private:
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     static constexpr const char* kBlanks = " \t\r";
 
-    /// A value without its quotes and without a note after it. A note begins with a # that follows a blank, or that
-    /// follows the closing quote; so a # inside a word or inside quotes, as in a password or a link, stays.
+    /// A value without its quotes and without a note after it. Outside quotes a # begins a note wherever it stands, as
+    /// the reader of earlier versions had it: a save written with `save-password=hun#ter2` was sealed with "hun", and
+    /// must still open. A # that belongs to a value, as in a link's `#part`, stands in quotes.
     static std::string_view Value(std::string_view afterEquals) {
         const std::string_view text = Trimmed(afterEquals);
         const bool isOpened = !text.empty() && (text.front() == '"' || text.front() == '\'');
         if (isOpened) {
             for (std::size_t close = text.find(text.front(), 1); close != std::string_view::npos;
                  close = text.find(text.front(), close + 1)) {
-                if (Trimmed(text.substr(close + 1)).starts_with('#')) return text.substr(1, close - 1);
+                const std::string_view rest = Trimmed(text.substr(close + 1));
+                if (rest.empty() || rest.starts_with('#')) return text.substr(1, close - 1);
             }
-            if (text.size() >= 2 && text.back() == text.front()) return text.substr(1, text.size() - 2);
         }
-        for (std::size_t mark = afterEquals.find('#'); mark != std::string_view::npos;
-             mark = afterEquals.find('#', mark + 1)) {
-            if (mark > 0 && (afterEquals[mark - 1] == ' ' || afterEquals[mark - 1] == '\t'))
-                return Trimmed(afterEquals.substr(0, mark));
-        }
-        return text;
+        return Trimmed(text.substr(0, text.find('#')));
     }
 
     static std::string_view Trimmed(std::string_view text) {

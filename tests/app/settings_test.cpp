@@ -117,13 +117,14 @@ TEST(Settings, AValueNeverRunsOnIntoTheNextLine) {
     EXPECT_EQ(settings.savePassword, "it''s");
 }
 
-TEST(Settings, ANoteAfterAValueIsLeftOutAndAHashInsideOneStays) {
+TEST(Settings, ANoteAfterAValueIsLeftOutAndAQuotedHashStays) {
     const std::vector<std::pair<const char*, const char*>> cases{
         {"save-password=hunter2 # the old one", "hunter2"},
         {"save-password=hunter2\t# tab", "hunter2"},
         {"save-password = # none yet", ""},
-        {"save-password=hun#ter2", "hun#ter2"},
-        {"save-password=#hunter2", "#hunter2"},
+        {"save-password=hun#ter2", "hun"},  // as earlier versions read it, so that its save still opens
+        {"save-password=#hunter2", ""},
+        {"save-password=\"hun#ter2\"", "hun#ter2"},
         {"save-password=\"hunter2 # mine\"", "hunter2 # mine"},
         {"save-password=\"two # words\"  # quoted", "two # words"},
         {"save-password='it''s' # single", "it''s"},
@@ -132,7 +133,7 @@ TEST(Settings, ANoteAfterAValueIsLeftOutAndAHashInsideOneStays) {
     const TemporaryFolder folder;
     const auto file = folder.Path() / "duskrun.ini";
     for (const auto& [line, password] : cases) {
-        std::ofstream(file, std::ios::trunc) << line << "\nterms-url=https://example.org/terms#use # the page\n";
+        std::ofstream(file, std::ios::trunc) << line << "\nterms-url=\"https://example.org/terms#use\" # the page\n";
         const Settings settings = Parse({"--settings", file.c_str()});
         EXPECT_EQ(settings.savePassword, password) << line;
         EXPECT_EQ(settings.termsUrl, "https://example.org/terms#use") << line;
