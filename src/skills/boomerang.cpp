@@ -64,20 +64,35 @@ public:
     Player_AttackCont_011() : PlayerAttackBase(11, SizeRule::FromRow) {}
 
 private:
+    /// The target found for the present volley, if there was one.
+    Ref<Node> nearTrans;
+
     Task<> Volley(CancelToken stop) override {
         const int count = Row().createCount;
         if (isEvolve) {
-            for (int i = 0; i < count; ++i) {
-                AttackValues values = Values(DirectionOf(RingAngle(i, count)));
-                values.nockBackRate = 0;
-                Take().Initialize(values);
-            }
+            EvolveAttack();
             return {};
         }
         // The ring is turned by the target's bearing, which is not the same as aiming at it.
-        const Ref<Node> target = Manager().Get_NearestEnemyTrans();
-        const float baseAngle = BearingOf(target ? DirectionTo(*target) : HeroDirection());
-        return OneByOne(stop, [=, this](int i) { FirePlain(DirectionOf(baseAngle + RingAngle(i, count))); }, count);
+        nearTrans = Manager().Get_NearestEnemyTrans();
+        const float baseAngle = BearingOf(nearTrans ? DirectionTo(*nearTrans) : HeroDirection());
+        const float deltaAngle = 360 / static_cast<float>(count);
+        return OneByOne(stop, [=, this](int i) { Attack(baseAngle, deltaAngle, i); }, count);
+    }
+
+    /// The `i`th boomerang of a ring that starts at `baseAngle` and has one every `deltaAngle` degrees.
+    void Attack(float baseAngle, float deltaAngle, int i) {
+        FirePlain(DirectionOf(baseAngle + deltaAngle * static_cast<float>(i)));
+    }
+
+    /// A ring of whirls, all at once. They hit without knocking back.
+    void EvolveAttack() {
+        const int count = Row().createCount;
+        for (int i = 0; i < count; ++i) {
+            AttackValues values = Values(DirectionOf(RingAngle(i, count)));
+            values.nockBackRate = 0;
+            Take().Initialize(values);
+        }
     }
 };
 

@@ -48,8 +48,11 @@ public:
 
 private:
     Task<> Volley(CancelToken) override {
-        for (int i = 0; i < Row().createCount; ++i) Take().Initialize(Values(RandomAim()));
+        State_attacking();
         return {};
+    }
+    void State_attacking() {
+        for (int i = 0; i < Row().createCount; ++i) Take().Initialize(Values(RandomAim()));
     }
     void OnEvolved() override {}
 };

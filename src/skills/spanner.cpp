@@ -40,18 +40,28 @@ public:
     Player_AttackCont_012() : PlayerAttackBase(12) {}
 
 private:
+    /// The way of the throw being made.
+    Vec2 moveVector{0, 0};
+
     Task<> Volley(CancelToken stop) override {
-        if (!isEvolve) {
-            return OneByOne(
-                stop, [this](int) { FirePlain(DirectionOf(Random::Range(throwAngle_MinMax.x, throwAngle_MinMax.y))); });
-        }
+        if (!isEvolve) return OneByOne(stop, [this](int) { NormalAttack(); });
+        EvolveAttack();
+        return {};
+    }
+
+    void NormalAttack() {
+        moveVector = DirectionOf(Random::Range(throwAngle_MinMax.x, throwAngle_MinMax.y));
+        FirePlain(moveVector);
+    }
+
+    /// A full circle of cogs at once.
+    void EvolveAttack() {
         for (int i = 0; i < Row().createCount; ++i) {
             const float angle = RingAngle(i, Row().createCount);
             AttackObject& cog = Take();
             cog.root->SetRotation(angle);
             cog.Initialize(Values(DirectionOf(angle)));
         }
-        return {};
     }
 };
 
