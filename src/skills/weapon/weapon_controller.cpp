@@ -42,7 +42,14 @@ void Player_AttackCont_000::OnFirstLevel() {
     } else if (Kind() == WeaponKind::Sunshard) {
         animSKill005_aroundSlash = Instantiate(skill005_aroundSlash, &GetNode()).Child(0).GetComponent<ClipPlayer>();
     }
-    StartAttack();
+    switch (Kind()) {
+        case WeaponKind::Pick: Skill_0_Start(); return;
+        case WeaponKind::RivetGun: Skill_1_Start(); return;
+        case WeaponKind::Blaster: Skill_2_Start(); return;
+        case WeaponKind::Sickle: Skill_3_Start(); return;
+        case WeaponKind::Hammer: Skill_4_Start(); return;
+        case WeaponKind::Sunshard: Skill_5_Start(); return;
+    }
 }
 
 Task<> Player_AttackCont_000::Rest(CancelToken stop) {

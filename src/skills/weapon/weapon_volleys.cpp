@@ -30,18 +30,23 @@ constexpr int kSecondFanDelayMs = 100;
 
 Task<> Player_AttackCont_000::Volley(CancelToken stop) {
     switch (Kind()) {
-        case WeaponKind::Pick: return ThrowPicks(stop);
-        case WeaponKind::RivetGun: return FireRivets(stop);
-        case WeaponKind::Blaster: return BlastGravel(stop);
-        case WeaponKind::Sickle: return Slash(stop);
-        case WeaponKind::Hammer: return SwingHammer(stop);
-        case WeaponKind::Sunshard: return CastShards(stop);
+        case WeaponKind::Pick: return State_attacking(stop);
+        case WeaponKind::RivetGun: return State_attacking_1(stop);
+        case WeaponKind::Blaster: return State_attacking_2(stop);
+        case WeaponKind::Sickle: return State_attacking_3(stop);
+        case WeaponKind::Hammer: return State_attacking_4(stop);
+        case WeaponKind::Sunshard: return State_attacking_5(stop);
     }
     return {};
 }
 
+AttackObject& Player_AttackCont_000::GetAttackObject(bool _isMain) {
+    return _isMain ? Make() : list_skill0sub_pool.Make(Skill().pf_attackObject_sub, *trans_attackObjectParent);
+}
+
 Player_attackSkill_000& Player_AttackCont_000::TakeTurned(float rotation) {
-    auto& object = static_cast<Player_attackSkill_000&>(Take());
+    AttackObject* asleep = pool.FirstAsleep(TemplateOf(isEvolve));
+    auto& object = static_cast<Player_attackSkill_000&>(asleep ? Place(*asleep) : GetAttackObject(true));
     object.root->SetRotation(rotation);
     return object;
 }
@@ -51,7 +56,7 @@ Wait Player_AttackCont_000::AfterShot(CancelToken stop) const {
     return Delay(Row().duration_objCreate, std::move(stop));
 }
 
-Task<> Player_AttackCont_000::ThrowPicks(CancelToken stop) {
+Task<> Player_AttackCont_000::State_attacking(CancelToken stop) {
     const Vec2 ahead = HeroDirection();
     for (int i = 0; i < Row().createCount; ++i) {
         const Ref<Node> target = Manager().Get_NearestEnemyTrans();
@@ -61,7 +66,7 @@ Task<> Player_AttackCont_000::ThrowPicks(CancelToken stop) {
     }
 }
 
-Task<> Player_AttackCont_000::FireRivets(CancelToken stop) {
+Task<> Player_AttackCont_000::State_attacking_1(CancelToken stop) {
     const Vec2 ahead = HeroDirection();
     const Ref<Node> target =
         Manager().Get_RandomEnemyAreaIn_Skill001(BearingOf(ahead) + 180, static_cast<float>(searchAngleHalf_skill001));
@@ -75,7 +80,7 @@ Task<> Player_AttackCont_000::FireRivets(CancelToken stop) {
     Gauge().RestBulletCount_Mod(--counter_skill1, true);
 }
 
-Task<> Player_AttackCont_000::BlastGravel(CancelToken stop) {
+Task<> Player_AttackCont_000::State_attacking_2(CancelToken stop) {
     const float ahead = AngleOf(HeroDirection());
     for (int i = 0; i < Row().createCount; ++i) {
         const float offset = isEvolve ? static_cast<float>(Random::Range(-kScatterSteps, kScatterSteps)) * kScatterStep
@@ -89,7 +94,7 @@ Task<> Player_AttackCont_000::BlastGravel(CancelToken stop) {
     }
 }
 
-Task<> Player_AttackCont_000::Slash(CancelToken stop) {
+Task<> Player_AttackCont_000::State_attacking_3(CancelToken stop) {
     const Vec2 ahead = HeroDirection();
     for (int i = 0; i < Row().createCount + Perks().skill003_attackUnitAddCount; ++i) {
         const float side = i % 2 == 0 ? 1 : -1;
@@ -104,7 +109,8 @@ Task<> Player_AttackCont_000::Slash(CancelToken stop) {
         slash.Initialize(values);
 
         if (Perks().skill003_isAddWave) {
-            AttackObject& wave = list_skill0sub_pool.Take(Skill().pf_attackObject_sub, *trans_attackObjectParent);
+            AttackObject* asleep = list_skill0sub_pool.FirstAsleep(Skill().pf_attackObject_sub);
+            AttackObject& wave = asleep ? *asleep : GetAttackObject(false);
             wave.root->SetRotation(rotation);
             wave.root->SetPosition(place);
             wave.Initialize(Values(ahead * side));
@@ -113,7 +119,7 @@ Task<> Player_AttackCont_000::Slash(CancelToken stop) {
     }
 }
 
-Task<> Player_AttackCont_000::SwingHammer(CancelToken stop) {
+Task<> Player_AttackCont_000::State_attacking_4(CancelToken stop) {
     const Vec2 ahead = HeroDirection();
     const float sense = Player_Manager::Inst->lastMoveDirection_x >= 1 ? -1 : 1;
     for (int i = 0; i < Row().createCount; ++i) {
@@ -131,7 +137,7 @@ Task<> Player_AttackCont_000::SwingHammer(CancelToken stop) {
     }
 }
 
-Task<> Player_AttackCont_000::CastShards(CancelToken stop) {
+Task<> Player_AttackCont_000::State_attacking_5(CancelToken stop) {
     float angle = AngleOf(HeroDirection());
     ++skill005_counter;
     SoundCont::Inst->PlaySE_SkillAttack(skillIndex);
