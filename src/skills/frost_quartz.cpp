@@ -51,8 +51,10 @@ private:
         GetNode().SetLocalRotation(std::fmod(GetNode().LocalRotation() + turn, 360.0f));
     }
 
+    void OnParametersChanged() override { IceShield_LevelUp(); }
+
     /// Lays the ring out anew.
-    void OnParametersChanged() override {
+    void IceShield_LevelUp() {
         while (pool.Count() < Row().createCount) pool.Make(TemplateOf(false), GetNode());
         for (int i = 0; i < pool.Count(); ++i) {
             const float angle = RingAngle(i, pool.Count());
@@ -67,7 +69,10 @@ private:
 
     void Switch(AttackState state) {
         currentAttackState = state;
-        for (int i = 0; i < pool.Count(); ++i) Shield(i).ObjectAvtivate(IsOn());
+        ObjectActivate(IsOn());
+    }
+    void ObjectActivate(bool _isActivate) {
+        for (int i = 0; i < pool.Count(); ++i) Shield(i).ObjectAvtivate(_isActivate);
     }
     bool IsOn() const { return currentAttackState == AttackState::Attacking; }
     Player_attackSkill_017& Shield(int i) const { return static_cast<Player_attackSkill_017&>(pool.At(i)); }

@@ -22,6 +22,13 @@ public:
     Ref<Node> obejct_fire;
     Ref<Node> obejct_fireEvo;
 
+    void ObjectActivate_Bottle(bool _isActive) { ShowLook(_isActive); }
+    /// The fire of the bottle's kind; the other stays hidden.
+    void ObjectActivate_Fire(bool _isActive) {
+        obejct_fire->SetActive(_isActive && !isEvolve);
+        obejct_fireEvo->SetActive(_isActive && isEvolve);
+    }
+
 private:
     Task<> Live(CancelToken life) override {
         SetBurning(false);
@@ -39,9 +46,8 @@ private:
 
     void SetBurning(bool burning) {
         isExploded = burning;
-        ShowLook(!burning);
-        obejct_fire->SetActive(burning && !isEvolve);
-        obejct_fireEvo->SetActive(burning && isEvolve);
+        ObjectActivate_Bottle(!burning);
+        ObjectActivate_Fire(burning);
         GetComponent<CircleCollider>()->SetRadius(burning ? kFireRadius : kBottleRadius);
     }
 
@@ -65,13 +71,15 @@ public:
 private:
     Task<> Volley(CancelToken stop) override {
         const int count = Row().createCount;
-        const float start = Random::Range(0.0f, 360.0f);
-        return OneByOne(stop, [=, this](int i) { Throw(start + RingAngle(i, count)); }, count);
+        const float randomAngle = Random::Range(0.0f, 360.0f);
+        const float deltaAngle = 360 / static_cast<float>(count);
+        return OneByOne(stop, [=, this](int i) { Attack(randomAngle, deltaAngle, i); }, count);
     }
     void OnEvolved() override {}
 
-    void Throw(float angle) {
-        AttackValues values = Values(DirectionOf(angle));
+    /// The `i`th bottle of a volley that starts at `randomAngle` and has one every `deltaAngle` degrees.
+    void Attack(float randomAngle, float deltaAngle, int i) {
+        AttackValues values = Values(DirectionOf(randomAngle + deltaAngle * static_cast<float>(i)));
         values.nockBackRate = 0;
         Take(TemplateOf(false)).Initialize(values);
     }
