@@ -51,6 +51,7 @@ public:
 class Player_AttackCont_018 : public PlayerAttackBase {
 public:
     Vec2 startMoveVector{1, 1};
+    std::string pf_spikeObject = kSpikeTemplate;
     /// The spikes: their directions, and their life and interval in milliseconds.
     int createCount_spike = 10;
     int lifeTime_spike = 400;
@@ -103,7 +104,7 @@ private:
         spikeCount = (spikeCount + 1) % createCount_spike;
 
         auto& spike = static_cast<Player_attackSkill_018_spike&>(
-            Place(list_skill018_spike_pool.Take(kSpikeTemplate, *trans_attackObjectParent)));
+            Place(list_skill018_spike_pool.Take(pf_spikeObject, *trans_attackObjectParent)));
         spike.root->SetPosition(ball->root->Position());
         spike.root->SetRotation(angle - 90);
         AttackValues values = Values(DirectionOf(angle) * spike.sppedRate);

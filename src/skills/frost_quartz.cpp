@@ -11,10 +11,11 @@ namespace {
 /// One shield of the ring. A rock switches it off until the ring next comes on.
 class Player_attackSkill_017 : public AttackObject {
 public:
-    Ref<ParticleSystem> splinters;
+    /// Played as it comes on and as it goes off; the template has one burst of splinters for both.
+    Ref<ParticleSystem> particle_ON, particle_OFF;
 
     void ObjectAvtivate(bool on) {
-        if (on != on_) splinters->Play();
+        if (on != on_) (on ? particle_ON : particle_OFF)->Play();
         on_ = on;
         ShowLook(on);
         col->SetEnabled(on);
@@ -80,12 +81,12 @@ private:
 
 void BuildShield(Node& node) {
     using attack_colors::kIce;
-    BuildAttack<Player_attackSkill_017>(
+    auto& shield = BuildAttack<Player_attackSkill_017>(
         node, {.radius = 1.5f,
                .hasBody = false,
                .look = {.art = "skills/frost_quartz", .color = kIce, .motes = 8},
-               .evolvedLook = {.art = "skills/glacier_ward", .spin = -200, .color = kIce, .glow = 7, .motes = 28}})
-        .splinters = AddShards(node, 7, kIce);
+               .evolvedLook = {.art = "skills/glacier_ward", .spin = -200, .color = kIce, .glow = 7, .motes = 28}});
+    shield.particle_ON = shield.particle_OFF = AddShards(node, 7, kIce);
 }
 
 }  // namespace
