@@ -35,6 +35,16 @@ public:
 
     explicit Player_AttackCont_000(WeaponKind kind) : PlayerAttackBase(static_cast<int>(kind)) {}
 
+    /// The perks of the equipped weapon's rarity, as the hero's rarity skills have them.
+    float damageRate_onlyEquipSkill() const;
+    bool skill000_isFirstLevel2() const;
+    int skill001_coolTimeDownValue() const;
+    bool skill001_isBulletCure() const;
+    int skill002_addLifeTime() const;
+    int skill003_attackUnitAddCount() const;
+    bool skill003_isAddWave() const;
+    float skill004_nockBackRate() const;
+
     void BulletCureCall();
     void Skill003_HPCure();
 

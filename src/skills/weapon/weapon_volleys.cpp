@@ -73,7 +73,7 @@ Task<> Player_AttackCont_000::State_attacking_1(CancelToken stop) {
     const Vec2 aim = target ? DirectionTo(*target) : ahead;
     for (int i = 0; i < Row().createCount; ++i) {
         Player_attackSkill_000& rivet = TakeTurned(FacingRotation(aim));
-        if (Perks().skill001_isBulletCure) rivet.CureMethod_Set([this] { BulletCureCall(); });
+        if (skill001_isBulletCure()) rivet.CureMethod_Set([this] { BulletCureCall(); });
         rivet.Initialize(Values(aim));
         co_await AfterShot(stop);
     }
@@ -87,7 +87,7 @@ Task<> Player_AttackCont_000::State_attacking_2(CancelToken stop) {
                                       : FanStep(i) * kFanStep;
         const Vec2 direction = DirectionOf(ahead + offset);
         AttackValues values = Values(direction);
-        values.lifeTime += Perks().skill002_addLifeTime;
+        values.lifeTime += skill002_addLifeTime();
         if (isEvolve) values.nockBackRate = 0;
         TakeTurned(HeadingRotation(direction)).Initialize(values);
         co_await AfterShot(stop);
@@ -96,7 +96,7 @@ Task<> Player_AttackCont_000::State_attacking_2(CancelToken stop) {
 
 Task<> Player_AttackCont_000::State_attacking_3(CancelToken stop) {
     const Vec2 ahead = HeroDirection();
-    for (int i = 0; i < Row().createCount + Perks().skill003_attackUnitAddCount; ++i) {
+    for (int i = 0; i < Row().createCount + skill003_attackUnitAddCount(); ++i) {
         const float side = i % 2 == 0 ? 1 : -1;
         const float rotation = FacingRotation(ahead) - 90 * side;
         const Vec2 place = Position() + side * skill003_positionOffset * ahead;
@@ -108,7 +108,7 @@ Task<> Player_AttackCont_000::State_attacking_3(CancelToken stop) {
         values.lifeTime /= kSlashDivisor;
         slash.Initialize(values);
 
-        if (Perks().skill003_isAddWave) {
+        if (skill003_isAddWave()) {
             AttackObject* asleep = list_skill0sub_pool.FirstAsleep(Skill().pf_attackObject_sub);
             AttackObject& wave = asleep ? *asleep : GetAttackObject(false);
             wave.root->SetRotation(rotation);
@@ -131,7 +131,7 @@ Task<> Player_AttackCont_000::State_attacking_4(CancelToken stop) {
         TweenRotateBy(pivot, 2 * kSwingHalfArc * sense, kSwingSeconds);
 
         AttackValues values = Values(ahead);
-        values.nockBackRate *= Perks().skill004_nockBackRate;
+        values.nockBackRate *= skill004_nockBackRate();
         hammer.Initialize(values);
         co_await AfterShot(stop);
     }
