@@ -56,15 +56,34 @@ private:
 /// A drake, which drifts after its place beside the hero and looks the way he does.
 class Player_attackSkill_020_floatObject : public Component {
 public:
+    /// What it follows, where beside that it keeps, and where that is now.
+    Ref<Node> trans_target;
     Vec2 deltaPosi{0, 0};
+    Vec2 targetPosi{0, 0};
     /// The share of the way that it covers each frame.
     float followRate = 0.075f;
+    /// Its scale as it was made, what that is multiplied by to look the other way, and whether it does.
+    Vec2 initialScale{1, 1};
+    Vec2 vec_Flip{-1, 1};
+    bool isFlip = false;
+
+    /// It keeps `_deltaPosi` from the hero, unless it has been given something else to follow.
+    void Initialize(Vec2 _deltaPosi) {
+        initialScale = GetNode().LocalScale();
+        deltaPosi = _deltaPosi;
+        if (!trans_target) trans_target = Player_Manager::Inst->GetNode();
+    }
 
 private:
     void OnUpdate() override {
-        const Player_Manager& hero = *Player_Manager::Inst;
-        GetNode().SetPosition(Lerp(GetNode().Position(), hero.GetNode().Position() + deltaPosi, followRate));
-        GetNode().SetLocalScale({hero.lastMoveDirection_x >= 0 ? -1 : 1, 1});
+        if (!trans_target) return;
+        targetPosi = trans_target->Position() + deltaPosi;
+        GetNode().SetPosition(Lerp(GetNode().Position(), targetPosi, Clamp01(followRate)));
+        // It faces the way the hero last walked.
+        const bool right = Player_Manager::Inst->lastMoveDirection_x >= 0;
+        if (right == isFlip) return;
+        isFlip = right;
+        GetNode().SetLocalScale(isFlip ? initialScale * vec_Flip : initialScale);
     }
 };
 
@@ -128,7 +147,7 @@ private:
 
     void Summon(const Template& dragon) {
         createdDragon = Instantiate(dragon, trans_attackObjectParent.Get(), Position());
-        createdDragon->GetComponent<Player_attackSkill_020_floatObject>()->deltaPosi = GetNode().LocalPosition();
+        createdDragon->GetComponent<Player_attackSkill_020_floatObject>()->Initialize(GetNode().LocalPosition());
     }
 
     void OnUpdate() override {
