@@ -13,14 +13,15 @@ namespace {
 
 constexpr float kBottleRadius = 1;
 constexpr float kFireRadius = 3.5f;
-constexpr int kFlightMs = 750;
-constexpr float kBurnInterval = 0.5f;
 
 /// A bottle that bursts, at the end of its flight or on a rock, into a patch of fire that burns for its life time.
 class Player_attackSkill_019 : public AreaAttack {
 public:
     Ref<Node> obejct_fire;
     Ref<Node> obejct_fireEvo;
+    /// Milliseconds of flight, and seconds between two burns of what stands in the fire.
+    int durationMove = 750;
+    float duration_addDamage = 0.5f;
 
     void ObjectActivate_Bottle(bool _isActive) { ShowLook(_isActive); }
     /// The fire of the bottle's kind; the other stays hidden.
@@ -32,7 +33,7 @@ public:
 private:
     Task<> Live(CancelToken life) override {
         SetBurning(false);
-        co_await Delay(kFlightMs, life);
+        co_await Delay(durationMove, life);
         Explode();
     }
     void OnRock(Collider&) override { Explode(); }
@@ -54,7 +55,7 @@ private:
     void OnUpdate() override {
         if (!isExploded || !IsLiving()) return;
         timer += Time::Delta();
-        if (timer < kBurnInterval || list_areaIn.IsEmpty()) return;
+        if (timer < duration_addDamage || list_areaIn.IsEmpty()) return;
         Pulse();
         timer = 0;
     }
