@@ -29,7 +29,7 @@ Task<> AttackObject::Run(CancelToken life) {
     if (!life.IsCancelled()) ObjectEndToSleep();
 }
 
-Task<> AttackObject::Live(CancelToken life) { co_await Delay(lifeTime, life).OrCancelled(); }
+Task<> AttackObject::Live(CancelToken life) { co_await WaitLifeTime(lifeTime, life).OrCancelled(); }
 
 Task<> AttackObject::SleepAfter(int milliseconds) {
     if (!co_await Delay(milliseconds, BreakOff()).OrCancelled()) ObjectEndToSleep();

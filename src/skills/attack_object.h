@@ -5,6 +5,7 @@
 #include "battle/damagable.h"
 #include "engine/scene/node.h"
 #include "engine/task/task.h"
+#include "engine/task/wait.h"
 #include "engine/tween/tween.h"
 
 namespace duskrun {
@@ -77,6 +78,8 @@ protected:
 
     /// One hit with its sound and sparks. True if it killed.
     bool Hit(IDamagable& target);
+    /// The wait for the whole of a life, or a phase of it. It throws `Cancelled` when `token` is, unless `OrCancelled`.
+    static Wait WaitLifeTime(int milliseconds, CancelToken token) { return Delay(milliseconds, std::move(token)); }
     /// A `Live` for what lasts until it is put to sleep.
     Task<> LiveForever(CancelToken life) { co_await UntilCancelled(life); }
     /// Ties a tween to this life.

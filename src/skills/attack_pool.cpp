@@ -5,10 +5,15 @@
 namespace duskrun {
 
 AttackObject& AttackPool::Take(const std::string& address, Node& parent) {
+    AttackObject* asleep = FirstAsleep(address);
+    return asleep ? *asleep : Make(address, parent);
+}
+
+AttackObject* AttackPool::FirstAsleep(const std::string& address) const {
     for (const auto& [object, madeFrom] : entries_) {
-        if (object && object->isReusable && madeFrom == address) return *object;
+        if (object && object->isReusable && madeFrom == address) return object.Get();
     }
-    return Make(address, parent);
+    return nullptr;
 }
 
 AttackObject& AttackPool::Make(const std::string& address, Node& parent) {

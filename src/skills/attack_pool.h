@@ -12,6 +12,8 @@ class AttackPool {
 public:
     /// The first sleeping object that was made from this template, or else a new one.
     AttackObject& Take(const std::string& address, Node& parent);
+    /// The same, but null when none sleeps.
+    AttackObject* FirstAsleep(const std::string& address) const;
     AttackObject& Make(const std::string& address, Node& parent);
     void ForceAllToSleep();
     /// Lets go of every object. Those that live finish their life, and none is taken again.

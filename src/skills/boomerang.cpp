@@ -11,33 +11,50 @@ namespace {
 /// A boomerang slows to a halt and comes back faster. Evolved, a whirl that gathers speed along a spiral.
 class Player_attackSkill_011 : public AttackObject {
 public:
+    /// How much faster than it went out a boomerang comes back.
+    float returnSpeedRate = 1.75f;
+    /// A whirl's heading at launch and its full speed, which it reaches at the end of its life.
+    float initialMoveAngle = 0;
+    float moveSpeed = 0;
+    /// The way a whirl heads now.
+    Vec2 moveVector_evo{0, 0};
+    /// How far a whirl's heading turns in its life, in degrees like every other turn here: two full turns.
+    float maxRotate = 720;
+
     Player_attackSkill_011() { shrinkTime = 0.25f; }
 
-private:
-    static constexpr float kReturnSpeedRate = 1.75f;
-    static constexpr float kSpiralDegrees = 720;
+    using AttackObject::ChangeSpeed;
+    void ChangeSpeed(Vec2 vec, float rate) { RB->SetVelocity(vec * rate); }
+    /// A whirl `rate` of the way through its life.
+    void ChangeSpeed_Rotation(float rate) {
+        const float degrees = initialMoveAngle + maxRotate * rate;
+        moveVector_evo = DirectionOf(degrees);
+        GetNode().SetRotation(degrees + 90);
+        RB->SetVelocity(moveVector_evo * moveSpeed * rate);
+    }
 
+private:
     Task<> Live(CancelToken life) override { return isEvolve ? Spiral(life) : OutAndBack(life); }
     void OnRock(Collider&) override { ObjectEndToSleep(); }
 
     Task<> OutAndBack(CancelToken life) {
         ChangeSpeed(moveVector, {0, 0}, LifeSeconds() / 2);
-        co_await Delay(lifeTime / 2, life);
-        ChangeSpeed({0, 0}, -kReturnSpeedRate * moveVector, LifeSeconds() / 3);
-        co_await Delay(lifeTime / 3, life);
+        co_await WaitLifeTime(lifeTime / 2, life);
+        const Vec2 back = moveVector * -returnSpeedRate;
+        Own(TweenValue(*this, 0.0f, 1.0f, LifeSeconds() / 3, [this, back](float t) {
+            ChangeSpeed(back, t);
+        })).SetEase(Ease::OutSine);
+        co_await WaitLifeTime(lifeTime / 3, life);
     }
 
     Task<> Spiral(CancelToken life) {
         RB->Stop();
-        const float heading = AngleOf(moveVector);
-        const float speed = Length(moveVector);
-        const auto steer = [this, heading, speed](float t) {
-            const float degrees = heading + kSpiralDegrees * t;
-            GetNode().SetRotation(degrees + 90);
-            RB->SetVelocity(DirectionOf(degrees) * speed * t);
-        };
-        Own(TweenValue(*this, 0.0f, 1.0f, LifeSeconds(), steer)).SetEase(Ease::Linear);
-        co_await Delay(lifeTime, life);
+        initialMoveAngle = AngleOf(moveVector);
+        moveSpeed = Length(moveVector);
+        Own(TweenValue(*this, 0.0f, 1.0f, LifeSeconds(), [this](float t) {
+            ChangeSpeed_Rotation(t);
+        })).SetEase(Ease::Linear);
+        co_await WaitLifeTime(lifeTime, life);
     }
 };
 
@@ -47,20 +64,35 @@ public:
     Player_AttackCont_011() : PlayerAttackBase(11, SizeRule::FromRow) {}
 
 private:
+    /// The target found for the present volley, if there was one.
+    Ref<Node> nearTrans;
+
     Task<> Volley(CancelToken stop) override {
         const int count = Row().createCount;
         if (isEvolve) {
-            for (int i = 0; i < count; ++i) {
-                AttackValues values = Values(DirectionOf(RingAngle(i, count)));
-                values.nockBackRate = 0;
-                Take().Initialize(values);
-            }
+            EvolveAttack();
             return {};
         }
         // The ring is turned by the target's bearing, which is not the same as aiming at it.
-        const Ref<Node> target = Manager().Get_NearestEnemyTrans();
-        const float baseAngle = BearingOf(target ? DirectionTo(*target) : HeroDirection());
-        return OneByOne(stop, [=, this](int i) { FirePlain(DirectionOf(baseAngle + RingAngle(i, count))); }, count);
+        nearTrans = Manager().Get_NearestEnemyTrans();
+        const float baseAngle = BearingOf(nearTrans ? DirectionTo(*nearTrans) : HeroDirection());
+        const float deltaAngle = 360 / static_cast<float>(count);
+        return OneByOne(stop, [=, this](int i) { Attack(baseAngle, deltaAngle, i); }, count);
+    }
+
+    /// The `i`th boomerang of a ring that starts at `baseAngle` and has one every `deltaAngle` degrees.
+    void Attack(float baseAngle, float deltaAngle, int i) {
+        FirePlain(DirectionOf(baseAngle + deltaAngle * static_cast<float>(i)));
+    }
+
+    /// A ring of whirls, all at once. They hit without knocking back.
+    void EvolveAttack() {
+        const int count = Row().createCount;
+        for (int i = 0; i < count; ++i) {
+            AttackValues values = Values(DirectionOf(RingAngle(i, count)));
+            values.nockBackRate = 0;
+            Take().Initialize(values);
+        }
     }
 };
 

@@ -11,21 +11,30 @@ namespace {
 /// A wheel that ricochets, and also bounces straight away from each enemy it hits.
 class Player_attackSkill_013 : public Ricochet {
 public:
+    /// The launch speed, which every bounce off an enemy gives back.
+    float moveSpeed = 0;
+
     Player_attackSkill_013() { shrinkTime = 0.35f; }
+
+    /// Sends the wheel away from `colPosi` at its launch speed.
+    void Bound_ChangeVector(Vec2 colPosi) {
+        if (RB) RB->SetVelocity(Normalized(GetNode().Position() - colPosi) * moveSpeed);
+    }
 
 private:
     Task<> Live(CancelToken life) override {
         // A wheel keeps the size of its first flight.
         if (!initialScale) initialScale = GetNode().LocalScale();
         GetNode().SetLocalScale(*initialScale);
-        return AttackObject::Live(life);
+        moveSpeed = Length(moveVector);
+        co_await WaitLifeTime(lifeTime, life).OrCancelled();
     }
 
     void OnUpdate() override { ReflectionCheck(); }
 
     void OnTarget(IDamagable& target, Collider& other) override {
         // Sent away from the enemy without being turned: only the edges and rocks turn it along its way.
-        RB->SetVelocity(Normalized(GetNode().Position() - other.GetNode().Position()) * Length(moveVector));
+        Bound_ChangeVector(other.GetNode().Position());
         Hit(target);
     }
 
@@ -39,8 +48,11 @@ public:
 
 private:
     Task<> Volley(CancelToken) override {
-        for (int i = 0; i < Row().createCount; ++i) Take().Initialize(Values(RandomAim()));
+        State_attacking();
         return {};
+    }
+    void State_attacking() {
+        for (int i = 0; i < Row().createCount; ++i) Take().Initialize(Values(RandomAim()));
     }
     void OnEvolved() override {}
 };

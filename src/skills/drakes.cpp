@@ -26,6 +26,8 @@ class Player_attackSkill_020 : public AttackObject {
 public:
     Vec2 endPosi{0, 0};
     Ref<ParticleSystem> particle_target, particle_explode;
+    /// Milliseconds that the blast lasts.
+    int durationExplode = kBlastMs;
 
     Player_attackSkill_020() { hitSound = kEmberDrake; }
 
@@ -38,12 +40,14 @@ private:
         particle_target->Emit(1);
         Own(TweenPosition(GetNode(), endPosi, LifeSeconds())).SetEase(Ease::InSine);
         co_await Delay(lifeTime, life);
-
+        Explode();
+        co_await Delay(durationExplode, life);
+    }
+    void Explode() {
         ShowLook(false);
         TR->Clear();
         particle_explode->Play();
         col->SetEnabled(true);
-        co_await Delay(kBlastMs, life);
     }
     /// It stays active for its blast.
     void Hide() override { ShowLook(false); }
@@ -52,15 +56,34 @@ private:
 /// A drake, which drifts after its place beside the hero and looks the way he does.
 class Player_attackSkill_020_floatObject : public Component {
 public:
+    /// What it follows, where beside that it keeps, and where that is now.
+    Ref<Node> trans_target;
     Vec2 deltaPosi{0, 0};
+    Vec2 targetPosi{0, 0};
     /// The share of the way that it covers each frame.
     float followRate = 0.075f;
+    /// Its scale as it was made, what that is multiplied by to look the other way, and whether it does.
+    Vec2 initialScale{1, 1};
+    Vec2 vec_Flip{-1, 1};
+    bool isFlip = false;
+
+    /// It keeps `_deltaPosi` from the hero, unless it has been given something else to follow.
+    void Initialize(Vec2 _deltaPosi) {
+        initialScale = GetNode().LocalScale();
+        deltaPosi = _deltaPosi;
+        if (!trans_target) trans_target = Player_Manager::Inst->GetNode();
+    }
 
 private:
     void OnUpdate() override {
-        const Player_Manager& hero = *Player_Manager::Inst;
-        GetNode().SetPosition(Lerp(GetNode().Position(), hero.GetNode().Position() + deltaPosi, followRate));
-        GetNode().SetLocalScale({hero.lastMoveDirection_x >= 0 ? -1 : 1, 1});
+        if (!trans_target) return;
+        targetPosi = trans_target->Position() + deltaPosi;
+        GetNode().SetPosition(Lerp(GetNode().Position(), targetPosi, Clamp01(followRate)));
+        // It faces the way the hero last walked.
+        const bool right = Player_Manager::Inst->lastMoveDirection_x >= 0;
+        if (right == isFlip) return;
+        isFlip = right;
+        GetNode().SetLocalScale(isFlip ? initialScale * vec_Flip : initialScale);
     }
 };
 
@@ -78,6 +101,12 @@ public:
     Vec2 evolvePosition{0, 4.5f};
 
     explicit Player_AttackCont_020(int index) : PlayerAttackBase(index, SizeRule::FromRow) {}
+
+    void Initialize(Player_AttackManager& manager, const SO_SkillParameter& skillData) override {
+        PlayerAttackBase::Initialize(manager, skillData);
+        rotateVec = rotateReverse ? 1.0f : -1.0f;
+        normalPosition = GetNode().LocalPosition();
+    }
 
     void LevelUp(int level) override {
         if (level != skillLevelParameter::kEvolvedLevel || skillIndex == kEmberDrake) {
@@ -118,34 +147,51 @@ private:
 
     void Summon(const Template& dragon) {
         createdDragon = Instantiate(dragon, trans_attackObjectParent.Get(), Position());
-        createdDragon->GetComponent<Player_attackSkill_020_floatObject>()->deltaPosi = GetNode().LocalPosition();
+        createdDragon->GetComponent<Player_attackSkill_020_floatObject>()->Initialize(GetNode().LocalPosition());
     }
 
     void OnUpdate() override {
         PlayerAttackBase::OnUpdate();
         if (currentAttackState == AttackState::Idling) return;
-        rotateAngle += Time::Delta() * (rotateReverse ? 1.0f : -1.0f) * objectMoveSpeed * kAimPerSpeed;
+        rotateAngle += Time::Delta() * rotateVec * objectMoveSpeed * kAimPerSpeed;
         trans_rotateMaker->SetLocalRotation(rotateAngle * kRadToDeg);
         if (std::abs(rotateAngle) >= kAimLimit) rotateAngle = 0;
     }
 
     Task<> Volley(CancelToken stop) override {
-        return OneByOne(stop, [this](int) {
-            SpitAt(rotateAngle);
-            if (isEvolve) SpitAt(-rotateAngle);
-        });
+        return OneByOne(stop, [this](int) { isEvolve ? EvoAttack() : NormalAttack(); });
+    }
+
+    void NormalAttack() { SpitAt(rotateAngle); }
+    /// A shot, and one at the aim mirrored across the hero's horizontal.
+    void EvoAttack() {
+        SpitAt(rotateAngle);
+        SpitAt(-rotateAngle);
     }
 
     void SpitAt(float aim) {
         // It only ever strays upwards.
-        const Vec2 strayDirection = DirectionOfRadians(Random::Range(0.0f, kRoughFullTurn / 2));
-        const Vec2 stray = strayDirection * Random::Range(0.0f, randomRadius);
-        auto& fireball = static_cast<Player_attackSkill_020&>(Take(TemplateOf(false)));
-        fireball.root->SetPosition(createdDragon->Position());
-        fireball.endPosi = Player_Manager::Inst->GetNode().Position() + rotateRadius * DirectionOfRadians(aim) + stray;
-        fireball.Initialize(Values());
+        randomDeltaAngle = Random::Range(0.0f, kRoughFullTurn / 2);
+        const Vec2 stray = DirectionOfRadians(randomDeltaAngle) * Random::Range(0.0f, randomRadius);
+        BulleteCreateAndFire(Player_Manager::Inst->GetNode().Position() + rotateRadius * DirectionOfRadians(aim) +
+                             stray);
     }
 
+    /// A fireball from the dragon to `_endPosi`.
+    void BulleteCreateAndFire(Vec2 _endPosi) {
+        AttackObject* asleep = pool.FirstAsleep(TemplateOf(false));
+        auto& fireball = static_cast<Player_attackSkill_020&>(asleep ? Place(*asleep) : Get_AttackUnit());
+        fireball.root->SetPosition(createdDragon->Position());
+        fireball.endPosi = _endPosi;
+        fireball.Initialize(Values());
+    }
+    AttackObject& Get_AttackUnit() { return Place(pool.Make(TemplateOf(false), *trans_attackObjectParent)); }
+
+    /// Which way the aim sweeps, and where the controller sits beside the hero until the evolution.
+    float rotateVec = -1;
+    Vec2 normalPosition{0, 0};
+    /// The way, in radians, of the last shot's stray from its aim.
+    float randomDeltaAngle = 0;
     float rotateAngle = 0;
     Ref<Node> createdDragon;
 };

@@ -11,13 +11,20 @@ namespace duskrun {
 namespace {
 
 constexpr float kBombRadius = 1.4f;
-constexpr float kBlastRadius = 3 * kBombRadius;
-constexpr int kBlastMs = 600;
+/// How many times the bomb's own size its blast is.
+constexpr float kBlastScale = 3;
+constexpr float kBlastRadius = kBlastScale * kBombRadius;
 
 /// A bomb flies until it meets an enemy or a rock, or its fuse runs out. It is not pooled: its blast is its end.
 class Player_attackSkill_014 : public AttackObject {
 public:
     Ref<ParticleSystem> blast;
+    /// The trigger, and its radius as the template has it, which the blast multiplies by `scaleChangeRate`.
+    Ref<CircleCollider> circleCollider;
+    float col_radius = 0;
+    float scaleChangeRate = kBlastScale;
+    /// Milliseconds that the blast lasts.
+    int explodeTime = 600;
 
     Player_attackSkill_014() { hitSound = kSilent; }
 
@@ -42,8 +49,12 @@ private:
         RB->Stop();
         ShowLook(false);
         blast->Play();
-        GetComponent<CircleCollider>()->SetRadius(kBlastRadius);
-        SleepAfter(kBlastMs);
+        if (!circleCollider) {
+            circleCollider = GetComponent<CircleCollider>();
+            col_radius = circleCollider->Radius();
+        }
+        circleCollider->SetRadius(scaleChangeRate * col_radius);
+        SleepAfter(explodeTime);
     }
 
     bool isExploded = false;
@@ -56,15 +67,19 @@ public:
 
 private:
     Task<> Volley(CancelToken) override {
+        State_attacking();
+        return {};
+    }
+    void OnEvolved() override {}
+
+    void State_attacking() {
         for (int i = 0; i < Row().createCount; ++i) {
             const Vec2 aim = RandomAim();
             AttackObject& bomb = Make();
             bomb.root->SetRotation(FacingRotation(aim));
             bomb.Initialize(Values(aim));
         }
-        return {};
     }
-    void OnEvolved() override {}
 };
 
 Template Bomb(const char* art) {

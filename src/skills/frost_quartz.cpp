@@ -11,10 +11,11 @@ namespace {
 /// One shield of the ring. A rock switches it off until the ring next comes on.
 class Player_attackSkill_017 : public AttackObject {
 public:
-    Ref<ParticleSystem> splinters;
+    /// Played as it comes on and as it goes off; the template has one burst of splinters for both.
+    Ref<ParticleSystem> particle_ON, particle_OFF;
 
     void ObjectAvtivate(bool on) {
-        if (on != on_) splinters->Play();
+        if (on != on_) (on ? particle_ON : particle_OFF)->Play();
         on_ = on;
         ShowLook(on);
         col->SetEnabled(on);
@@ -51,8 +52,10 @@ private:
         GetNode().SetLocalRotation(std::fmod(GetNode().LocalRotation() + turn, 360.0f));
     }
 
+    void OnParametersChanged() override { IceShield_LevelUp(); }
+
     /// Lays the ring out anew.
-    void OnParametersChanged() override {
+    void IceShield_LevelUp() {
         while (pool.Count() < Row().createCount) pool.Make(TemplateOf(false), GetNode());
         for (int i = 0; i < pool.Count(); ++i) {
             const float angle = RingAngle(i, pool.Count());
@@ -67,7 +70,10 @@ private:
 
     void Switch(AttackState state) {
         currentAttackState = state;
-        for (int i = 0; i < pool.Count(); ++i) Shield(i).ObjectAvtivate(IsOn());
+        ObjectActivate(IsOn());
+    }
+    void ObjectActivate(bool _isActivate) {
+        for (int i = 0; i < pool.Count(); ++i) Shield(i).ObjectAvtivate(_isActivate);
     }
     bool IsOn() const { return currentAttackState == AttackState::Attacking; }
     Player_attackSkill_017& Shield(int i) const { return static_cast<Player_attackSkill_017&>(pool.At(i)); }
@@ -75,12 +81,12 @@ private:
 
 void BuildShield(Node& node) {
     using attack_colors::kIce;
-    BuildAttack<Player_attackSkill_017>(
+    auto& shield = BuildAttack<Player_attackSkill_017>(
         node, {.radius = 1.5f,
                .hasBody = false,
                .look = {.art = "skills/frost_quartz", .color = kIce, .motes = 8},
-               .evolvedLook = {.art = "skills/glacier_ward", .spin = -200, .color = kIce, .glow = 7, .motes = 28}})
-        .splinters = AddShards(node, 7, kIce);
+               .evolvedLook = {.art = "skills/glacier_ward", .spin = -200, .color = kIce, .glow = 7, .motes = 28}});
+    shield.particle_ON = shield.particle_OFF = AddShards(node, 7, kIce);
 }
 
 }  // namespace

@@ -13,10 +13,18 @@ namespace {
 
 /// A dart that ricochets. Evolved, a firefly that never tires: it flies at an enemy, loops once, and flies at it again.
 class Player_attackSkill_010 : public Ricochet {
-    /// The squared distance at which the loop begins, and its turn in radians a frame.
-    static constexpr float kLoopDistance = 5;
-    static constexpr float kLoopStep = 0.3f;
+public:
+    /// The squared distance at which the loop begins, the turn of one loop, and its turn a frame; in radians.
+    float rotateStartMinDistance = 5;
+    float rechase_minAngle = 2 * kPi;
+    float rotationSpeed = 0.3f;
 
+    /// The firefly's step of a frame: it keeps a live target, or finds one, and flies at it or loops.
+    void Evolve_TargetChaser() {
+        if (Time::Delta() > 0 && KeepTarget()) Chase();
+    }
+
+private:
     Task<> Live(CancelToken life) override {
         if (!isEvolve) return AttackObject::Live(life);
         return LiveForever(life);
@@ -25,46 +33,49 @@ class Player_attackSkill_010 : public Ricochet {
     void OnUpdate() override {
         if (!isEvolve) {
             ReflectionCheck();
-        } else if (Time::Delta() > 0 && KeepTarget()) {
-            Chase();
+        } else {
+            Evolve_TargetChaser();
         }
     }
 
     bool KeepTarget() {
-        if (!target_) {
-            target_ = EnemyGenerator::Inst->Get_RandomEnemy_Cont();
-            if (!target_) return false;
+        if (!trans_target) {
+            trans_target = EnemyGenerator::Inst->Get_RandomEnemy_Cont();
+            if (!trans_target) return false;
+            IF_target = trans_target->mIDamagable;
             RB->Stop();
         }
-        if (target_->mIDamagable->Get_RestHP() > 0) return true;
-        target_ = nullptr;
+        if (IF_target->Get_RestHP() > 0) return true;
+        trans_target = nullptr;
         looping_ = false;
         RB->Stop();
         return false;
     }
 
     void Chase() {
-        const Vec2 toTarget = target_->GetNode().Position() - GetNode().Position();
+        const Vec2 toTarget = trans_target->GetNode().Position() - GetNode().Position();
         if (looping_) {
-            heading_ = DirectionOfBearing(bearing_);
-            bearing_ += kLoopStep;
-            looping_ = bearing_ <= loopEnd_;
-        } else if (SqrLength(toTarget) >= kLoopDistance) {
-            heading_ = Normalized(toTarget);
+            targetVector = DirectionOfBearing(startAngle);
+            startAngle += rotationSpeed;
+            looping_ = startAngle <= rechase_startCount;
+        } else if (SqrLength(toTarget) >= rotateStartMinDistance) {
+            targetVector = Normalized(toTarget);
         } else {
             looping_ = true;
-            bearing_ = std::atan2(heading_.x, heading_.y);
-            loopEnd_ = bearing_ + 2 * kPi;
+            startAngle = std::atan2(targetVector.x, targetVector.y);
+            rechase_startCount = startAngle + rechase_minAngle;
             return;
         }
-        Steer(heading_ * Length(moveVector));
+        Steer(targetVector * Length(moveVector));
     }
 
-    Ref<E_controller> target_;
-    Vec2 heading_{0, 0};
+    /// The firefly's target, its heading, and, while it loops, its bearing and the bearing at which the loop ends.
+    Ref<E_controller> trans_target;
+    Ref<IDamagable> IF_target;
+    Vec2 targetVector{0, 0};
     bool looping_ = false;
-    float bearing_ = 0;
-    float loopEnd_ = 0;
+    float startAngle = 0;
+    float rechase_startCount = 0;
 };
 
 /// Glow Dart: darts in random directions. The evolution ends the volleys and sets its fireflies free once.
@@ -73,20 +84,31 @@ public:
     Player_AttackCont_010() : PlayerAttackBase(10) {}
 
 private:
+    void AttackUnit_ToIdling() override {
+        StopForGood();
+        AttackUnit_ForceEnd();
+    }
     Task<> Volley(CancelToken) override {
+        State_attacking();
+        return {};
+    }
+    void OnEvolved() override { EvolveAttack_Start(); }
+
+    void State_attacking() {
         for (int i = 0; i < Row().createCount; ++i) {
             const Vec2 direction = DirectionOfBearing(Random::Range(0.0f, kRoughFullTurn));
             AttackObject& dart = Take();
             dart.root->SetRotation(FacingRotation(direction));
             dart.Initialize(Values(direction));
         }
-        return {};
     }
-
-    void OnEvolved() override {
+    /// The volleys end, and the fireflies are set free for good.
+    void EvolveAttack_Start() {
         StopLoop();
         for (int i = 0; i < Row().createCount; ++i) Make().Initialize(Values({1, 1}));
     }
+    /// Every object in play goes to sleep at once.
+    void AttackUnit_ForceEnd() { AllAttackObject_ToReuse(); }
 };
 
 }  // namespace

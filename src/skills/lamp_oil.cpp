@@ -13,19 +13,27 @@ namespace {
 
 constexpr float kBottleRadius = 1;
 constexpr float kFireRadius = 3.5f;
-constexpr int kFlightMs = 750;
-constexpr float kBurnInterval = 0.5f;
 
 /// A bottle that bursts, at the end of its flight or on a rock, into a patch of fire that burns for its life time.
 class Player_attackSkill_019 : public AreaAttack {
 public:
     Ref<Node> obejct_fire;
     Ref<Node> obejct_fireEvo;
+    /// Milliseconds of flight, and seconds between two burns of what stands in the fire.
+    int durationMove = 750;
+    float duration_addDamage = 0.5f;
+
+    void ObjectActivate_Bottle(bool _isActive) { ShowLook(_isActive); }
+    /// The fire of the bottle's kind; the other stays hidden.
+    void ObjectActivate_Fire(bool _isActive) {
+        obejct_fire->SetActive(_isActive && !isEvolve);
+        obejct_fireEvo->SetActive(_isActive && isEvolve);
+    }
 
 private:
     Task<> Live(CancelToken life) override {
         SetBurning(false);
-        co_await Delay(kFlightMs, life);
+        co_await Delay(durationMove, life);
         Explode();
     }
     void OnRock(Collider&) override { Explode(); }
@@ -39,16 +47,15 @@ private:
 
     void SetBurning(bool burning) {
         isExploded = burning;
-        ShowLook(!burning);
-        obejct_fire->SetActive(burning && !isEvolve);
-        obejct_fireEvo->SetActive(burning && isEvolve);
+        ObjectActivate_Bottle(!burning);
+        ObjectActivate_Fire(burning);
         GetComponent<CircleCollider>()->SetRadius(burning ? kFireRadius : kBottleRadius);
     }
 
     void OnUpdate() override {
         if (!isExploded || !IsLiving()) return;
         timer += Time::Delta();
-        if (timer < kBurnInterval || list_areaIn.IsEmpty()) return;
+        if (timer < duration_addDamage || list_areaIn.IsEmpty()) return;
         Pulse();
         timer = 0;
     }
@@ -65,13 +72,15 @@ public:
 private:
     Task<> Volley(CancelToken stop) override {
         const int count = Row().createCount;
-        const float start = Random::Range(0.0f, 360.0f);
-        return OneByOne(stop, [=, this](int i) { Throw(start + RingAngle(i, count)); }, count);
+        const float randomAngle = Random::Range(0.0f, 360.0f);
+        const float deltaAngle = 360 / static_cast<float>(count);
+        return OneByOne(stop, [=, this](int i) { Attack(randomAngle, deltaAngle, i); }, count);
     }
     void OnEvolved() override {}
 
-    void Throw(float angle) {
-        AttackValues values = Values(DirectionOf(angle));
+    /// The `i`th bottle of a volley that starts at `randomAngle` and has one every `deltaAngle` degrees.
+    void Attack(float randomAngle, float deltaAngle, int i) {
+        AttackValues values = Values(DirectionOf(randomAngle + deltaAngle * static_cast<float>(i)));
         values.nockBackRate = 0;
         Take(TemplateOf(false)).Initialize(values);
     }

@@ -34,23 +34,30 @@ public:
 private:
     void OnFirstLevel() override {
         if (currentAttackState != AttackState::Idling) return;
-        Light(Make());
+        AttackObject_InitialCreate();
         StartAttack();
     }
-    void OnLevelRaised() override {
-        if (AttackObject* aura = pool.FirstAwake()) Light(*aura);
-    }
+    void OnLevelRaised() override { skillObject_LevelUp(); }
     void OnEvolved() override {
         StopLoop();
-        pool.ForceAllToSleep();
+        AllAttackObject_ToReuse();
         OnFirstLevel();
     }
     Task<> Volley(CancelToken) override {
+        State_attacking();
+        return {};
+    }
+
+    void AttackObject_InitialCreate() { Light(Make()); }
+    /// The aura takes the new values.
+    void skillObject_LevelUp() {
+        if (AttackObject* aura = pool.FirstAwake()) Light(*aura);
+    }
+    void State_attacking() {
         if (auto* aura = static_cast<Player_attackSkill_016*>(pool.FirstAwake())) {
             aura->flare->Play();
             aura->Pulse();
         }
-        return {};
     }
 
     void Light(AttackObject& aura) {

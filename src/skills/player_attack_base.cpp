@@ -50,7 +50,7 @@ void PlayerAttackBase::LevelUpParameter_Mod() {
 
 void PlayerAttackBase::AttackUnit_ToIdling() {
     StopForGood();
-    pool.ForceAllToSleep();
+    AllAttackObject_ToReuse();
 }
 
 float PlayerAttackBase::GetNextWeaponShootTimeRate() const {

@@ -53,6 +53,8 @@ public:
     void AttackUnit_ToIdling() override;
     void LevelUpParameter_Mod() final;
     float GetNextShotCoolDownRate() const override { return GetNextWeaponShootTimeRate(); }
+    /// Ends at once the life of every object of the pool that is in play.
+    void AllAttackObject_ToReuse() { pool.ForceAllToSleep(); }
 
     void SetRestCoolDownTimer(float milliseconds) { restCoolTime = milliseconds / 1000; }
     float GetNextWeaponShootTimeRate() const;

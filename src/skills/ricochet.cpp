@@ -9,7 +9,6 @@ namespace duskrun {
 namespace {
 
 /// The least time between two turns on one axis, in which the object gets back inside.
-constexpr float kTurnPause = 0.25f;
 constexpr float kRockRayLength = 10;
 
 }  // namespace
@@ -21,7 +20,7 @@ bool Ricochet::ReflectionCheck() {
 
     for (const int axis : {0, 1}) {
         if (onScreen[axis] > 0 && onScreen[axis] < 1) continue;
-        const bool waits = turnsAtPause ? refTimer[axis] < kTurnPause : refTimer[axis] <= kTurnPause;
+        const bool waits = turnsAtPause ? refTimer[axis] < refDuration : refTimer[axis] <= refDuration;
         if (waits) {
             if (sidewaysFirst) break;
             continue;

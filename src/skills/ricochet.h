@@ -13,6 +13,8 @@ protected:
     bool sidewaysFirst = true;
     /// It may turn again once the pause has passed in full, not only after that.
     bool turnsAtPause = false;
+    /// Seconds that must pass between two turns on the same axis.
+    float refDuration = 0.25f;
 
     /// Call it each frame. True while the object is outside the view.
     bool ReflectionCheck();

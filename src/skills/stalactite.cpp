@@ -36,9 +36,12 @@ public:
 
 private:
     Task<> Volley(CancelToken stop) override {
-        return OneByOne(stop, [this, evolved = isEvolve](int) { Strike(evolved); });
+        return OneByOne(stop, [this, evolved = isEvolve](int) { evolved ? EvoAttack() : NormalAttack(); });
     }
     void OnEvolved() override {}
+
+    void NormalAttack() { Strike(false); }
+    void EvoAttack() { Strike(true); }
 
     void Strike(bool evolved) {
         const Ref<Node> target = Manager().Get_RandomEnemyInArea(evolved ? targetRad_evo : targetRad_normal);

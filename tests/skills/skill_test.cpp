@@ -321,5 +321,27 @@ TEST_F(SkillTest, ACanaryTurnsSixTimesAndTheCarouselClosesOnTheHero) {
     EXPECT_LT(Length(wheeling.root->Position()), 0.1f);
 }
 
+TEST_F(SkillTest, EachCanaryRingTurnsAboutACentreOfItsOwnThatIsFreedWhenTheRingIsOver) {
+    PlayerAttackBase& skill = StartWithSkill(Canary);
+    EXPECT_EQ(skill.GetNode().ChildCount(), 0);
+    Evolve(Canary);
+    skill.pool.ForceAllToSleep();
+    AttackObject& first = NextObject(skill);
+    ASSERT_EQ(skill.GetNode().ChildCount(), 1);
+    const Node& centre = skill.GetNode().Child(0);
+    EXPECT_LT(Length(centre.Position() - skill.GetNode().Position()), 1e-4f);
+    EXPECT_GT(Length(first.root->Position() - centre.Position()), 10);
+
+    // Rings that overlap need a centre each; one whose ring is over takes the next, so the count stays put.
+    skill.coolTime = skill.lifeTime / 3;
+    const float period = float(skill.coolTime) / 1000;
+    Wait(4 * float(skill.lifeTime) / 1000);
+    const int centres = skill.GetNode().ChildCount();
+    EXPECT_GE(centres, 3);
+    EXPECT_LE(centres, 4);
+    Wait(8 * period);
+    EXPECT_EQ(skill.GetNode().ChildCount(), centres);
+}
+
 }  // namespace
 }  // namespace duskrun

@@ -73,6 +73,8 @@ void BuildFloatingUnit(Node& node) {
 /// Keeps a firefly, which throws spinning stars the way the hero walks.
 class Player_AttackCont_8 : public OlderAttack {
 public:
+    Template pf_floatingUnit;
+
     Player_AttackCont_8() : OlderAttack(8, {.recallsObjects = true}) {}
 
     void AttackUnit_ToIdling() override {
@@ -85,7 +87,7 @@ private:
     void OnFirstLevel() override {
         StartAttack();
         if (trans_floatingUnit) return;
-        trans_floatingUnit = Instantiate(BuildFloatingUnit, trans_attackObjectParent.Get(), Position());
+        trans_floatingUnit = Instantiate(pf_floatingUnit, trans_attackObjectParent.Get(), Position());
     }
     Task<> Volley(CancelToken stop) override {
         return InSuccession(stop, [this, way = WalkedDirection()](int) {
@@ -103,7 +105,7 @@ private:
 void AddOlderFloatingUnit(Node& parent) {
     RegisterAttack<Player_attackSkill_8>("attacks/older/spinner",
                                          {.radius = 1, .look = {.art = "skills/older/star"}, .trailWidth = 0.8f});
-    parent.AddChild("Firefly").Add<Player_AttackCont_8>();
+    parent.AddChild("Firefly").Add<Player_AttackCont_8>().pf_floatingUnit = BuildFloatingUnit;
 }
 
 }  // namespace duskrun

@@ -11,6 +11,11 @@ class GuardPiece : public OlderObject<> {
     Task<> Live(CancelToken life) override { return LiveForever(life); }
 };
 
+/// A shield of the ring.
+class Player_attackSkill_1 : public GuardPiece {};
+/// A whip.
+class Player_attackSkill_4 : public GuardPiece {};
+
 /// Keeps a fixed set of pieces on a pivot that rides on the hero, and switches that on and off in turn.
 class Guard : public OlderAttack {
 public:
@@ -30,8 +35,7 @@ protected:
         currentAttackState = AttackState::Resting;
     }
 
-private:
-    void OnParametersChanged() final {
+    void OnParametersChanged() override {
         OlderAttack::OnParametersChanged();
         while (pool.Count() < Row().createCount) pool.Make(Row().pf_attackObject, *trans_attackObjectParent);
         for (int i = 0; i < pool.Count(); ++i) {
@@ -45,6 +49,8 @@ private:
 /// the hero's attack, not the damage itself.
 class Player_AttackCont_1 : public Guard {
 public:
+    /// Degrees a second, the row's `moveSpeed` as of the last layout.
+    float rotateSpeed = 0;
     float ShieldRadius = 6;
 
     Player_AttackCont_1() : Guard(1, true) {}
@@ -55,6 +61,10 @@ private:
         piece.SetLocalPosition(DirectionOf(angle) * ShieldRadius);
         piece.SetLocalRotation(angle - 90);
     }
+    void OnParametersChanged() override {
+        Guard::OnParametersChanged();
+        rotateSpeed = static_cast<float>(Row().moveSpeed);
+    }
     Task<> Cycle(CancelToken stop) override {
         SetRestCoolDownTimer(static_cast<float>(coolTime));
         co_await Show(stop);
@@ -64,7 +74,7 @@ private:
         Guard::OnUpdate();
         if (currentAttackState != AttackState::Attacking) return;
         Node& pivot = *trans_attackObjectParent;
-        pivot.SetLocalRotation(pivot.LocalRotation() + static_cast<float>(Row().moveSpeed) * Time::Delta());
+        pivot.SetLocalRotation(pivot.LocalRotation() + rotateSpeed * Time::Delta());
     }
 };
 
@@ -94,11 +104,11 @@ void AddGuard(Node& node) {
 }  // namespace
 
 void AddOlderGuards(Node& parent) {
-    RegisterAttack<GuardPiece>("attacks/older/shield",
-                               {.box = {4, 1.6f},
-                                .hasBody = false,
-                                .look = {.art = "skills/older/shield", .color = attack_colors::kIce, .glow = 4}});
-    RegisterAttack<GuardPiece>(
+    RegisterAttack<Player_attackSkill_1>(
+        "attacks/older/shield", {.box = {4, 1.6f},
+                                 .hasBody = false,
+                                 .look = {.art = "skills/older/shield", .color = attack_colors::kIce, .glow = 4}});
+    RegisterAttack<Player_attackSkill_4>(
         "attacks/older/whip",
         {.box = {9, 2.6f}, .offset = {6, 0}, .hasBody = false, .look = {.art = "skills/older/whip"}});
     AddGuard<Player_AttackCont_1>(parent.AddChild("Shields"));

@@ -19,18 +19,26 @@ const Player_EquipRaritySkillManager& Player_AttackCont_000::Perks() {
     return *Player_Manager::Inst->mPlayer_EquipRaritySkillManager;
 }
 
+float Player_AttackCont_000::damageRate_onlyEquipSkill() const { return Perks().attackUpRate_onlyEquipDamage; }
+bool Player_AttackCont_000::skill000_isFirstLevel2() const { return Perks().skill000_isFirstLevel2; }
+int Player_AttackCont_000::skill001_coolTimeDownValue() const { return Perks().skill001_coolTimeDownValue; }
+bool Player_AttackCont_000::skill001_isBulletCure() const { return Perks().skill001_isBulletCure; }
+int Player_AttackCont_000::skill002_addLifeTime() const { return Perks().skill002_addLifeTime; }
+int Player_AttackCont_000::skill003_attackUnitAddCount() const { return Perks().skill003_attackUnitAddCount; }
+bool Player_AttackCont_000::skill003_isAddWave() const { return Perks().skill003_isAddWave; }
+float Player_AttackCont_000::skill004_nockBackRate() const { return Perks().skill004_nockBackRate; }
+
 UI_PlayerAttackGauge& Player_AttackCont_000::Gauge() { return *Player_Manager::Inst->mUI_PlayerAttackGauge; }
 
 void Player_AttackCont_000::OnParametersChanged() {
-    damage =
-        static_cast<int>(Manager().BaseAttackDamage() * Row().damageRate * (1 + Perks().attackUpRate_onlyEquipDamage));
+    damage = static_cast<int>(Manager().BaseAttackDamage() * Row().damageRate * (1 + damageRate_onlyEquipSkill()));
 }
 
 void Player_AttackCont_000::OnFirstLevel() {
     if (currentAttackState != AttackState::Idling) return;
     Gauge().Initialize(skillIndex);
 
-    if (Kind() == WeaponKind::Pick && Perks().skill000_isFirstLevel2) {
+    if (Kind() == WeaponKind::Pick && skill000_isFirstLevel2()) {
         // The perk gives a level on every floor, but never the evolution.
         const AttackUnitSetting* record = Manager().Get_AttackUnitSettingData(skillIndex);
         if (record && record->currentState == AttackUnitSetting::EnhanceState::Enhancable) {
@@ -42,7 +50,14 @@ void Player_AttackCont_000::OnFirstLevel() {
     } else if (Kind() == WeaponKind::Sunshard) {
         animSKill005_aroundSlash = Instantiate(skill005_aroundSlash, &GetNode()).Child(0).GetComponent<ClipPlayer>();
     }
-    StartAttack();
+    switch (Kind()) {
+        case WeaponKind::Pick: Skill_0_Start(); return;
+        case WeaponKind::RivetGun: Skill_1_Start(); return;
+        case WeaponKind::Blaster: Skill_2_Start(); return;
+        case WeaponKind::Sickle: Skill_3_Start(); return;
+        case WeaponKind::Hammer: Skill_4_Start(); return;
+        case WeaponKind::Sunshard: Skill_5_Start(); return;
+    }
 }
 
 Task<> Player_AttackCont_000::Rest(CancelToken stop) {
@@ -56,7 +71,7 @@ Task<> Player_AttackCont_000::Rest(CancelToken stop) {
 }
 
 Task<> Player_AttackCont_000::Reload(CancelToken stop) {
-    const int reloadTime = std::max(0, skill001_CTRate * coolTime - Perks().skill001_coolTimeDownValue);
+    const int reloadTime = std::max(0, skill001_CTRate * coolTime - skill001_coolTimeDownValue());
     Gauge().CoolTimeGauge_Start_FromBulleteUI(static_cast<float>(reloadTime));
     co_await RestFor(reloadTime, stop);
     FillMagazine();

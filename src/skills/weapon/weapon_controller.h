@@ -35,6 +35,16 @@ public:
 
     explicit Player_AttackCont_000(WeaponKind kind) : PlayerAttackBase(static_cast<int>(kind)) {}
 
+    /// The perks of the equipped weapon's rarity, as the hero's rarity skills have them.
+    float damageRate_onlyEquipSkill() const;
+    bool skill000_isFirstLevel2() const;
+    int skill001_coolTimeDownValue() const;
+    bool skill001_isBulletCure() const;
+    int skill002_addLifeTime() const;
+    int skill003_attackUnitAddCount() const;
+    bool skill003_isAddWave() const;
+    float skill004_nockBackRate() const;
+
     void BulletCureCall();
     void Skill003_HPCure();
 
@@ -52,15 +62,27 @@ private:
     void FillMagazine();
     Task<> Reload(CancelToken stop);
 
-    Task<> ThrowPicks(CancelToken stop);
-    Task<> FireRivets(CancelToken stop);
-    Task<> BlastGravel(CancelToken stop);
-    Task<> Slash(CancelToken stop);
-    Task<> SwingHammer(CancelToken stop);
-    Task<> CastShards(CancelToken stop);
+    /// The loop of each kind.
+    Task<> Skill_0_Start() { return StartAttack(); }
+    Task<> Skill_1_Start() { return StartAttack(); }
+    Task<> Skill_2_Start() { return StartAttack(); }
+    Task<> Skill_3_Start() { return StartAttack(); }
+    Task<> Skill_4_Start() { return StartAttack(); }
+    Task<> Skill_5_Start() { return StartAttack(); }
+
+    /// The volleys of the six kinds: picks, rivets, gravel, slashes with their waves, the hammer's swing and the
+    /// blade's fans.
+    Task<> State_attacking(CancelToken stop);
+    Task<> State_attacking_1(CancelToken stop);
+    Task<> State_attacking_2(CancelToken stop);
+    Task<> State_attacking_3(CancelToken stop);
+    Task<> State_attacking_4(CancelToken stop);
+    Task<> State_attacking_5(CancelToken stop);
     Task<> CastFans(float baseAngle);
     void Skill5_AttackObject_Create(float baseAngle, float deltaAngle, bool isEvolveObj);
 
+    /// A new object, for the main pool placed on the controller, for the pool of waves as the template has it.
+    AttackObject& GetAttackObject(bool _isMain);
     /// A free main object, placed and turned.
     Player_attackSkill_000& TakeTurned(float rotation);
     /// The sound of an object that has just left, and the wait for the next.

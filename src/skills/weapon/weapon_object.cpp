@@ -28,7 +28,10 @@ Task<> Player_attackSkill_000::Live(CancelToken life) {
     co_await Delay(lifeTime, life).OrCancelled();
 }
 
-void Player_attackSkill_000::Hide() {
+void Player_attackSkill_000::Hide() { EndSet(); }
+
+void Player_attackSkill_000::EndSet() {
+    // A slash or a swing stays for its clip to hide it.
     if (!anim_skill) AttackObject::Hide();
 }
 

@@ -29,6 +29,8 @@ public:
 private:
     Task<> Live(CancelToken life) override;
     void Hide() override;
+    /// The end of a life, as the weapon's kind has it.
+    void EndSet();
     void OnRock(Collider& rock) override;
     void OnTarget(IDamagable& target, Collider& other) override;
 

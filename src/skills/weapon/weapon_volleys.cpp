@@ -30,18 +30,23 @@ constexpr int kSecondFanDelayMs = 100;
 
 Task<> Player_AttackCont_000::Volley(CancelToken stop) {
     switch (Kind()) {
-        case WeaponKind::Pick: return ThrowPicks(stop);
-        case WeaponKind::RivetGun: return FireRivets(stop);
-        case WeaponKind::Blaster: return BlastGravel(stop);
-        case WeaponKind::Sickle: return Slash(stop);
-        case WeaponKind::Hammer: return SwingHammer(stop);
-        case WeaponKind::Sunshard: return CastShards(stop);
+        case WeaponKind::Pick: return State_attacking(stop);
+        case WeaponKind::RivetGun: return State_attacking_1(stop);
+        case WeaponKind::Blaster: return State_attacking_2(stop);
+        case WeaponKind::Sickle: return State_attacking_3(stop);
+        case WeaponKind::Hammer: return State_attacking_4(stop);
+        case WeaponKind::Sunshard: return State_attacking_5(stop);
     }
     return {};
 }
 
+AttackObject& Player_AttackCont_000::GetAttackObject(bool _isMain) {
+    return _isMain ? Make() : list_skill0sub_pool.Make(Skill().pf_attackObject_sub, *trans_attackObjectParent);
+}
+
 Player_attackSkill_000& Player_AttackCont_000::TakeTurned(float rotation) {
-    auto& object = static_cast<Player_attackSkill_000&>(Take());
+    AttackObject* asleep = pool.FirstAsleep(TemplateOf(isEvolve));
+    auto& object = static_cast<Player_attackSkill_000&>(asleep ? Place(*asleep) : GetAttackObject(true));
     object.root->SetRotation(rotation);
     return object;
 }
@@ -51,7 +56,7 @@ Wait Player_AttackCont_000::AfterShot(CancelToken stop) const {
     return Delay(Row().duration_objCreate, std::move(stop));
 }
 
-Task<> Player_AttackCont_000::ThrowPicks(CancelToken stop) {
+Task<> Player_AttackCont_000::State_attacking(CancelToken stop) {
     const Vec2 ahead = HeroDirection();
     for (int i = 0; i < Row().createCount; ++i) {
         const Ref<Node> target = Manager().Get_NearestEnemyTrans();
@@ -61,37 +66,37 @@ Task<> Player_AttackCont_000::ThrowPicks(CancelToken stop) {
     }
 }
 
-Task<> Player_AttackCont_000::FireRivets(CancelToken stop) {
+Task<> Player_AttackCont_000::State_attacking_1(CancelToken stop) {
     const Vec2 ahead = HeroDirection();
     const Ref<Node> target =
         Manager().Get_RandomEnemyAreaIn_Skill001(BearingOf(ahead) + 180, static_cast<float>(searchAngleHalf_skill001));
     const Vec2 aim = target ? DirectionTo(*target) : ahead;
     for (int i = 0; i < Row().createCount; ++i) {
         Player_attackSkill_000& rivet = TakeTurned(FacingRotation(aim));
-        if (Perks().skill001_isBulletCure) rivet.CureMethod_Set([this] { BulletCureCall(); });
+        if (skill001_isBulletCure()) rivet.CureMethod_Set([this] { BulletCureCall(); });
         rivet.Initialize(Values(aim));
         co_await AfterShot(stop);
     }
     Gauge().RestBulletCount_Mod(--counter_skill1, true);
 }
 
-Task<> Player_AttackCont_000::BlastGravel(CancelToken stop) {
+Task<> Player_AttackCont_000::State_attacking_2(CancelToken stop) {
     const float ahead = AngleOf(HeroDirection());
     for (int i = 0; i < Row().createCount; ++i) {
         const float offset = isEvolve ? static_cast<float>(Random::Range(-kScatterSteps, kScatterSteps)) * kScatterStep
                                       : FanStep(i) * kFanStep;
         const Vec2 direction = DirectionOf(ahead + offset);
         AttackValues values = Values(direction);
-        values.lifeTime += Perks().skill002_addLifeTime;
+        values.lifeTime += skill002_addLifeTime();
         if (isEvolve) values.nockBackRate = 0;
         TakeTurned(HeadingRotation(direction)).Initialize(values);
         co_await AfterShot(stop);
     }
 }
 
-Task<> Player_AttackCont_000::Slash(CancelToken stop) {
+Task<> Player_AttackCont_000::State_attacking_3(CancelToken stop) {
     const Vec2 ahead = HeroDirection();
-    for (int i = 0; i < Row().createCount + Perks().skill003_attackUnitAddCount; ++i) {
+    for (int i = 0; i < Row().createCount + skill003_attackUnitAddCount(); ++i) {
         const float side = i % 2 == 0 ? 1 : -1;
         const float rotation = FacingRotation(ahead) - 90 * side;
         const Vec2 place = Position() + side * skill003_positionOffset * ahead;
@@ -103,8 +108,9 @@ Task<> Player_AttackCont_000::Slash(CancelToken stop) {
         values.lifeTime /= kSlashDivisor;
         slash.Initialize(values);
 
-        if (Perks().skill003_isAddWave) {
-            AttackObject& wave = list_skill0sub_pool.Take(Skill().pf_attackObject_sub, *trans_attackObjectParent);
+        if (skill003_isAddWave()) {
+            AttackObject* asleep = list_skill0sub_pool.FirstAsleep(Skill().pf_attackObject_sub);
+            AttackObject& wave = asleep ? *asleep : GetAttackObject(false);
             wave.root->SetRotation(rotation);
             wave.root->SetPosition(place);
             wave.Initialize(Values(ahead * side));
@@ -113,7 +119,7 @@ Task<> Player_AttackCont_000::Slash(CancelToken stop) {
     }
 }
 
-Task<> Player_AttackCont_000::SwingHammer(CancelToken stop) {
+Task<> Player_AttackCont_000::State_attacking_4(CancelToken stop) {
     const Vec2 ahead = HeroDirection();
     const float sense = Player_Manager::Inst->lastMoveDirection_x >= 1 ? -1 : 1;
     for (int i = 0; i < Row().createCount; ++i) {
@@ -125,13 +131,13 @@ Task<> Player_AttackCont_000::SwingHammer(CancelToken stop) {
         TweenRotateBy(pivot, 2 * kSwingHalfArc * sense, kSwingSeconds);
 
         AttackValues values = Values(ahead);
-        values.nockBackRate *= Perks().skill004_nockBackRate;
+        values.nockBackRate *= skill004_nockBackRate();
         hammer.Initialize(values);
         co_await AfterShot(stop);
     }
 }
 
-Task<> Player_AttackCont_000::CastShards(CancelToken stop) {
+Task<> Player_AttackCont_000::State_attacking_5(CancelToken stop) {
     float angle = AngleOf(HeroDirection());
     ++skill005_counter;
     SoundCont::Inst->PlaySE_SkillAttack(skillIndex);
