@@ -10,6 +10,7 @@ class ParticleSystem;
 /// The effects that travel with an enemy: its death bursts, and the warning before an attack.
 class E_Effect : public Component {
 public:
+    /// Made at the death that plays them, and gone once they have played out.
     Ref<ParticleSystem> particle_dead;
     Ref<ParticleSystem> particle_dead_bigArea;
 

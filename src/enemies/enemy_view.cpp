@@ -30,12 +30,6 @@ constexpr float kEnemyDrag = 8;
 constexpr float kBulletRadiusPerWidth = 0.35f;
 constexpr Color kBulletTrail = Color::Hex(0xFF2FD0, 0.55f);
 
-ParticleSystem& AddEffect(Node& parent, std::string name, void (*build)(Node&)) {
-    Node& node = parent.AddChild(std::move(name));
-    build(node);
-    return *node.GetComponent<ParticleSystem>();
-}
-
 void BuildEnemyModel(Node& node, const std::string& address) {
     node.SetName(address.substr(address.find('/') + 1));
     CreatureModel& model = BuildCreatureModel(node, address);
@@ -68,9 +62,9 @@ void BuildEnemy(Node& node) {
 
     enemy.mE_Model = node.Add<E_Model>();
     enemy.mE_Model->trans_model = node.AddChild("Model");
+    // The death bursts are made when the enemy dies: nodes that every living one carried were walked each time its
+    // body moved.
     enemy.mE_Effect = node.Add<E_Effect>();
-    enemy.mE_Effect->particle_dead = AddEffect(node, "DeathPuff", BuildDeathPuff);
-    enemy.mE_Effect->particle_dead_bigArea = AddEffect(node, "Explosion", BuildExplosion);
 }
 
 void MakeWallEnemy(E_controller& enemy) {

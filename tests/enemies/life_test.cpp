@@ -4,8 +4,10 @@
 #include "battle/hero/player_equip_rarity_skill_manager.h"
 #include "battle/items/item_controller.h"
 #include "battle/items/item_generator.h"
+#include "enemies/e_effect.h"
 #include "enemy_test.h"
 #include "engine/anim/clip_player.h"
+#include "engine/anim/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace duskrun {
@@ -68,6 +70,21 @@ TEST_F(EnemyLife, DiesOnceAfterItsKnockBackAndReturnsToThePool) {
     EXPECT_EQ(Spawner().ActiveEnemyCount, 0);
     const auto& pickups = ItemGenerator::Inst->list_itemContPool;
     EXPECT_EQ(std::ranges::count_if(pickups, [](const auto& item) { return item->GetNode().IsActive(); }), 1);
+}
+
+TEST_F(EnemyLife, PlaysItsDeathPuffAtEachDeathAndCarriesNoneWhileAlive) {
+    E_controller& enemy = Post(kGloop, {20, 0});
+    const auto bursts = [&] { return enemy.GetNode().GetComponentsInChildren<ParticleSystem>(true).size(); };
+    const std::size_t alive = bursts();
+    for (const int life : {1, 2}) {
+        SCOPED_TRACE(life);
+        Hit(enemy, 1000);
+        Until([&] { return enemy.mE_Effect->particle_dead && enemy.mE_Effect->particle_dead->ParticleCount() > 0; });
+        EXPECT_EQ(bursts(), alive + 1);
+        Until([&] { return enemy.isReusable && !enemy.mE_Effect->particle_dead; });
+        ASSERT_EQ(&Post(kGloop, {20, 0}), &enemy);
+        EXPECT_EQ(bursts(), alive);
+    }
 }
 
 TEST_F(EnemyLife, ADashThatOutlastsItDisturbsNeitherTheCorpseNorTheNextEnemy) {

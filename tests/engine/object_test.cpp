@@ -239,6 +239,24 @@ TEST_F(ObjectTest, ADescendantFollowsWritesThatNoOneReadBetween) {
     EXPECT_EQ(bottom.Position(), Vec2(1, 0));
 }
 
+TEST_F(ObjectTest, AChildReadAfterItsParentWasWrittenHearsTheNextWrite) {
+    Node& top = Node::Create("top");
+    Node& left = top.AddChild("left");
+    Node& right = top.AddChild("right");
+    left.SetLocalPosition({1, 0});
+    right.SetLocalPosition({-1, 0});
+    EXPECT_EQ(top.Position(), Vec2(0, 0));
+    // The children are stale when this write comes, then one of them is read, and the next write must reach it.
+    top.SetPosition({2, 0});
+    EXPECT_EQ(left.Position(), Vec2(3, 0));
+    top.SetPosition({4, 0});
+    EXPECT_EQ(left.Position(), Vec2(5, 0));
+    EXPECT_EQ(right.Position(), Vec2(3, 0));
+    top.SetPosition({6, 0});
+    EXPECT_EQ(right.Position(), Vec2(5, 0));
+    EXPECT_EQ(left.Position(), Vec2(7, 0));
+}
+
 TEST_F(ObjectTest, PhysicsStepsFollowScaledTime) {
     struct Counter : Component {
         int steps = 0;

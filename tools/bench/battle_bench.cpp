@@ -23,6 +23,9 @@
 #include "enemies/e_controller.h"
 #include "enemies/e_hp.h"
 #include "enemies/enemy_generator.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_system.h"
 #include "services/scene_names.h"
 #include "skills/player_attack_manager.h"
 #include "skills/weapon/weapon_kind.h"
@@ -166,6 +169,7 @@ void BattleFrame(benchmark::State& state) {
     std::vector<double> times;
     double pickups = 0;
     double kills = 0;
+    double touching = 0;
     for (auto _ : state) {
         battle.Tidy();
         const int killsBefore = GameWatcher::Inst->killCount;
@@ -176,6 +180,7 @@ void BattleFrame(benchmark::State& state) {
         times.push_back(took);
         kills += GameWatcher::Inst->killCount - killsBefore;
         pickups += LyingPickups();
+        touching += static_cast<double>(PhysicsSystem::Get().Contacts().TouchingCount());
     }
     const double frames = static_cast<double>(times.size());
     const double median = Percentile(times, 0.5);
@@ -187,6 +192,8 @@ void BattleFrame(benchmark::State& state) {
     state.counters["living"] = living;
     state.counters["corpses"] = EnemiesOnField() - living;
     state.counters["pickups"] = pickups / frames;
+    // Pairs in touch for each enemy on the field: a denser crowd costs more for each enemy in the step and in contacts.
+    state.counters["touchPerEnemy"] = touching / frames / EnemiesOnField();
     state.counters["rocks"] = static_cast<double>(DigableRockManager::Inst->list.size());
     if (battle.driver.Faults() != faultsBefore) state.SkipWithError("the game counted faults");
 }

@@ -19,6 +19,8 @@ public:
     void Deliver();
 
     bool AreTouching(const Collider& one, const Collider& other) const;
+    /// The pairs that touched in the last step, solid and trigger alike.
+    std::size_t TouchingCount() const { return contacts_.size(); }
     /// Ends the contacts of a collider at once, while it can still be named to the other side.
     void EndContactsOf(Collider& collider);
     /// Forgets every contact and tells nobody.

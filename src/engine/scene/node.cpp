@@ -204,7 +204,10 @@ void Node::SpreadStale(Node& written) {
     // A node is only brought up to date after its ancestors, so below a stale node all are stale.
     if (worldStale_ && transformWatchers_ == 0) return;
     worldStale_ = true;
-    for (Node* child : children_) child->SpreadStale(written);
+    if (childFresh_ || transformWatchers_ != 0) {
+        for (Node* child : children_) child->SpreadStale(written);
+        childFresh_ = false;
+    }
     if (!Has(Hook::TransformChanged)) return;
     for (const auto& component : components_) {
         if (component->Has(Hook::TransformChanged)) component->OnTransformChanged(written);
@@ -215,6 +218,7 @@ void Node::UpdateWorld() const {
     const Affine local = Affine::From(position_, rotation_, scale_);
     world_ = Parent() ? parent_->LocalToWorld() * local : local;
     worldStale_ = false;
+    if (parent_) parent_->childFresh_ = true;
 }
 
 void Node::Attach(Component* component, std::uint16_t typeIndex, std::uint16_t hooks) {

@@ -168,6 +168,9 @@ private:
     }
 
     mutable bool worldStale_ = true;
+    /// Whether a child may have been brought up to date since the children were last marked; below a node whose
+    /// children are all stale, a write need not visit them.
+    mutable bool childFresh_ = false;
     bool activeSelf_ = true;
     bool active_ = true;
     bool doomed_ = false;
