@@ -13,13 +13,13 @@ class Player_attackSkill_011 : public AttackObject {
 public:
     /// How much faster than it went out a boomerang comes back.
     float returnSpeedRate = 1.75f;
-    /// A whirl's heading at launch and its full speed, which it reaches at the end of its life.
+    /// A whirl's heading at launch, in radians, and its full speed, which it reaches at the end of its life.
     float initialMoveAngle = 0;
     float moveSpeed = 0;
     /// The way a whirl heads now.
     Vec2 moveVector_evo{0, 0};
-    /// How far a whirl's heading turns in its life, in degrees like every other turn here: two full turns.
-    float maxRotate = 720;
+    /// How far a whirl's heading turns in its life, in radians: two full turns.
+    float maxRotate = 4 * kPi;
 
     Player_attackSkill_011() { shrinkTime = 0.25f; }
 
@@ -27,9 +27,9 @@ public:
     void ChangeSpeed(Vec2 vec, float rate) { RB->SetVelocity(vec * rate); }
     /// A whirl `rate` of the way through its life.
     void ChangeSpeed_Rotation(float rate) {
-        const float degrees = initialMoveAngle + maxRotate * rate;
-        moveVector_evo = DirectionOf(degrees);
-        GetNode().SetRotation(degrees + 90);
+        const float angle = initialMoveAngle + maxRotate * rate;
+        moveVector_evo = DirectionOfRadians(angle);
+        GetNode().SetRotation(angle * kRadToDeg + 90);
         RB->SetVelocity(moveVector_evo * moveSpeed * rate);
     }
 
@@ -49,7 +49,7 @@ private:
 
     Task<> Spiral(CancelToken life) {
         RB->Stop();
-        initialMoveAngle = AngleOf(moveVector);
+        initialMoveAngle = std::atan2(moveVector.y, moveVector.x);
         moveSpeed = Length(moveVector);
         Own(TweenValue(*this, 0.0f, 1.0f, LifeSeconds(), [this](float t) {
             ChangeSpeed_Rotation(t);

@@ -217,6 +217,19 @@ TEST_F(SkillTest, SpiralsCogsAndWheelsPointTheWayTheyFly) {
     EXPECT_TRUE(pointsAlong(wheel, -90)) << "a wheel turned back at the edge";
 }
 
+TEST_F(SkillTest, ASpiralTurnsTwiceInItsLife) {
+    PlayerAttackBase& boomerang = StartWithSkill(Boomerang);
+    Evolve(Boomerang);
+    boomerang.pool.ForceAllToSleep();
+    const AttackObject& spiral = NextObject(boomerang);
+    const Vec2 launch = Normalized(spiral.moveVector);
+    // Half a turn after a quarter of its life, a whole one after half of it.
+    for (const auto& [share, way] : {std::pair{0.25f, -launch}, std::pair{0.25f, launch}}) {
+        Wait(share * float(spiral.lifeTime) / 1000);
+        EXPECT_LT(Distance(Normalized(spiral.RB->Velocity()), way), 0.15f) << "after another " << share;
+    }
+}
+
 TEST_F(SkillTest, ABoomerangComesBackAndASpannerFallsAsFastAsItRose) {
     AttackObject& boomerang = NextObject(StartWithSkill(Boomerang));
     Until([&] { return !boomerang.IsLiving(); });
