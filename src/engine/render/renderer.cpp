@@ -16,6 +16,15 @@ Renderer::~Renderer() { Unlist(); }
 
 std::span<Renderer* const> Renderer::AllEnabled() { return enabledRenderers; }
 
+const SortingGroup* Renderer::Group() const {
+    if (!groupKnown_ || (hadGroup_ && !group_)) {
+        group_ = GetComponentInParent<SortingGroup>();
+        hadGroup_ = static_cast<bool>(group_);
+        groupKnown_ = true;
+    }
+    return group_.Get();
+}
+
 void Renderer::OnEnable() {
     if (slot_ != kUnlisted) return;
     slot_ = enabledRenderers.size();
@@ -31,6 +40,11 @@ void Renderer::Unlist() {
     last->slot_ = slot_;
     enabledRenderers.pop_back();
     slot_ = kUnlisted;
+}
+
+void SortingGroup::OnCreate() {
+    for (const Ref<Renderer>& renderer : GetNode().GetComponentsInChildren<Renderer>(true))
+        renderer->groupKnown_ = false;
 }
 
 }  // namespace duskrun

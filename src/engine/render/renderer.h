@@ -24,7 +24,11 @@ struct Sorting {
 
 /// Makes every renderer on or below its node sort as one thing, so that the parts of a creature stay together.
 /// Inside the group they are drawn by `sortingOrder`, then in the order they were made. The nearest group counts.
-class SortingGroup : public Component, public Sorting {};
+class SortingGroup : public Component, public Sorting {
+protected:
+    /// Tells the renderers below that they may sort with this group now.
+    void OnCreate() override;
+};
 
 /// Something drawn in the world while it is enabled and in view.
 /// A subclass that overrides `OnEnable` or `OnDisable` must call this class's as well.
@@ -47,18 +51,27 @@ public:
     static std::span<Renderer* const> AllEnabled();
     /// Rises with every renderer made; settles ties in the drawing order.
     std::uint64_t Serial() const { return serial_; }
+    /// The nearest sorting group on its node or above, active or not; null if there is none. It is looked up again
+    /// only after the node or an ancestor is moved to another parent, or a group is made or destroyed above it.
+    const SortingGroup* Group() const;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend class SortingGroup;
     static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
 
+    void OnParentChanged() override { groupKnown_ = false; }
     void Unlist();
 
     std::uint64_t serial_;
     std::size_t slot_ = kUnlisted;
+    /// What `Group` found last; a destroyed group tests as absent.
+    mutable Ref<SortingGroup> group_;
+    mutable bool groupKnown_ = false;
+    mutable bool hadGroup_ = false;
 };
 
 }  // namespace duskrun

@@ -38,7 +38,7 @@ void WorldPainter::Paint(const Camera& camera, DrawList& list) {
 }
 
 WorldPainter::SortKey WorldPainter::KeyOf(const Renderer& renderer) {
-    const SortingGroup* group = renderer.ignoreGroup ? nullptr : renderer.GetComponentInParent<SortingGroup>().Get();
+    const SortingGroup* group = renderer.ignoreGroup ? nullptr : renderer.Group();
     if (group) {
         return {.layer = static_cast<int>(group->sortingLayer),
                 .order = group->sortingOrder,

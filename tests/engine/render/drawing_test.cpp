@@ -135,6 +135,35 @@ TEST_F(DrawingTest, TheMembersOfAGroupSortAsOne) {
     EXPECT_THAT(At(0, 0), IsColor(kRed));
 }
 
+TEST_F(DrawingTest, APartSortsWithTheGroupAboveItAsGroupsComeGoAndMove) {
+    Square(kGreen, {0, 0.2f});
+    Node& creature = Node::Create("Creature");
+    creature.SetPosition({0, 0.5f});
+    Node& body = creature.AddChild("Body");
+    Square(body, kBlue, {0, -0.2f});
+    EXPECT_THAT(At(0, 0), IsColor(kBlue)) << "alone, the body stands in front";
+
+    SortingGroup& group = creature.Add<SortingGroup>();
+    EXPECT_THAT(At(0, 0), IsColor(kGreen)) << "a group made above a part that was drawn takes it in";
+
+    body.SetParent(nullptr);
+    EXPECT_THAT(At(0, 0), IsColor(kBlue)) << "moved out of the group";
+    body.SetParent(&creature);
+    EXPECT_THAT(At(0, 0), IsColor(kGreen)) << "moved back in";
+
+    Node& holder = Node::Create("Holder");
+    creature.SetParent(&holder);
+    group.Destroy();
+    holder.Add<SortingGroup>().sortOffsetY = 1;
+    engine.Step();
+    EXPECT_THAT(At(0, 0), IsColor(kGreen)) << "the group above the one destroyed, placed by its offset";
+    holder.GetComponent<SortingGroup>()->Destroy();
+    engine.Step();
+    EXPECT_THAT(At(0, 0), IsColor(kBlue)) << "no group left";
+    body.Add<SortingGroup>().sortingLayer = SortingLayer::Ground;
+    EXPECT_THAT(At(0, 0), IsColor(kGreen)) << "a group on the part's own node";
+}
+
 TEST_F(DrawingTest, SlicingKeepsTheBorderAndTilingLeavesNoSeams) {
     const Sprite panel =
         Art(R"(<rect width="8" height="8" fill="#f00"/><rect x="2" width="6" height="6" fill="#00f"/>)",
