@@ -1,6 +1,8 @@
 #include "engine/render/world_painter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
@@ -16,12 +18,25 @@ float DepthOf(const Sorting& sorting, const Node& node) {
     return std::isnan(y) ? 0 : -y;  // sorting needs a total order
 }
 
+/// The renderers of a crowd lie all over the heap, and culling or drawing one takes little work once it is fetched; so
+/// each is fetched this many turns before its own.
+constexpr std::size_t kFetchAhead = 8;
+
+/// The first lines of a renderer, where its switches, its node and the common fields of its kind lie.
+void Prefetch(const Renderer* renderer) {
+    const char* bytes = reinterpret_cast<const char*>(renderer);
+    for (int line = 0; line < 3; ++line) __builtin_prefetch(bytes + 64 * line);
+}
+
 }  // namespace
 
 void WorldPainter::Paint(const Camera& camera, DrawList& list) {
     const Rect view = camera.ViewRect();
     visible_.clear();
-    for (Renderer* renderer : Renderer::AllEnabled()) {
+    const std::span<Renderer* const> enabled = Renderer::AllEnabled();
+    for (std::size_t i = 0; i < enabled.size(); ++i) {
+        if (i + kFetchAhead < enabled.size()) Prefetch(enabled[i + kFetchAhead]);
+        Renderer* renderer = enabled[i];
         renderer->Invoke([&] {
             if (renderer->WorldBounds().Overlaps(view)) visible_.push_back({KeyOf(*renderer), renderer});
         });
@@ -29,10 +44,12 @@ void WorldPainter::Paint(const Camera& camera, DrawList& list) {
     std::ranges::sort(visible_, {}, &Entry::key);
 
     const Affine worldToPixels = camera.WorldToPixels();
-    for (const Entry& entry : visible_) {
+    for (std::size_t i = 0; i < visible_.size(); ++i) {
+        if (i + kFetchAhead < visible_.size()) Prefetch(visible_[i + kFetchAhead].renderer);
+        Renderer* renderer = visible_[i].renderer;
         list.SetTransform(worldToPixels);
-        list.SetBlend(entry.renderer->additive ? Blend::Additive : Blend::Alpha);
-        entry.renderer->Invoke([&] { entry.renderer->Draw(list, worldToPixels); });
+        list.SetBlend(renderer->additive ? Blend::Additive : Blend::Alpha);
+        renderer->Invoke([&] { renderer->Draw(list, worldToPixels); });
     }
     DebugLines::Draw(list, worldToPixels);
 }
