@@ -72,6 +72,7 @@ Bitmap Atlas::CopyOut(const Entry& entry) const {
 }
 
 void Atlas::Empty() {
+    ++epoch_;
     entries_.clear();
     recent_.fill({});
     for (Page& page : pages_) {

@@ -81,6 +81,8 @@ public:
     /// Ends the life of every region handed out, and forgets every picture.
     void Clear();
 
+    /// Rises whenever the regions handed out end their life, so that a caller may keep them until it does.
+    std::uint64_t Epoch() const { return epoch_; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
     const PagePixels& Pixels(int page) const { return pages_[page].pixels; }
     /// The rows of a page that were written since the last call.
@@ -140,6 +142,7 @@ private:
     int smallPageLimit_ = kUsualSmallPages;
     int largePageLimit_ = kUsualLargePages;
     std::int64_t framesSinceCleared_ = 0;
+    std::uint64_t epoch_ = 0;
 };
 
 }  // namespace duskrun

@@ -153,9 +153,16 @@ void DrawList::AddLine(Vec2 from, Vec2 to, float width, Color color) {
 
 void DrawList::AddGlyph(Font& font, char32_t character, Vec2 pen, float size, Color color, float outline) {
     if (color.a <= 0) return;
-    const Vec2 scale = PixelsPerUnit();
-    const Glyph glyph = font.Rasterise(character, size, outline, std::max(scale.x, scale.y));
+    AddGlyph(font.Rasterise(character, size, outline, GlyphScale()), pen, color);
+}
+
+void DrawList::AddGlyph(const Glyph& glyph, Vec2 pen, Color color) {
     AddQuad(glyph.region, Rect{pen + glyph.bounds.min, pen + glyph.bounds.max}, color);
+}
+
+float DrawList::GlyphScale() const {
+    const Vec2 scale = PixelsPerUnit();
+    return std::max(scale.x, scale.y);
 }
 
 AtlasRegion DrawList::Region(Sprite sprite, Vec2 size) {

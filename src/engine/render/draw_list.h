@@ -12,6 +12,7 @@
 namespace duskrun {
 
 class Font;
+struct Glyph;
 
 enum class Blend : std::uint8_t { Alpha, Additive };
 
@@ -69,6 +70,10 @@ public:
     /// One character with the pen on the baseline. For outlined text add every character with `outline` (a width) in
     /// the outline's colour first, then every character without.
     void AddGlyph(Font& font, char32_t character, Vec2 pen, float size, Color color, float outline = 0);
+    /// The same with a glyph that `Font::Rasterise` gave for `GlyphScale`.
+    void AddGlyph(const Glyph& glyph, Vec2 pen, Color color);
+    /// The pixels a local unit covers under the current transform, as glyphs are rasterised for.
+    float GlyphScale() const;
 
     /// The picture rasterised for being drawn at this local size under the current transform, for the calls below.
     /// The empty sprite gives solid white.

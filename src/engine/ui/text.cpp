@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/text/line_breaking.h"
@@ -15,6 +16,9 @@ constexpr float kInlineSpriteAdvance = 1.35f;
 constexpr float kStrikeThickness = 0.09f;
 
 std::vector<Sprite> inlineSprites;
+
+/// Whether a character in this colour is drawn at all; only then is its glyph looked up, and so rasterised.
+bool IsInked(Color color) { return !(color.a <= 0); }
 
 void DrawInlineSprite(DrawList& list, int index, Vec2 center, float fontSize, float alpha) {
     if (index < 0 || index >= std::ssize(inlineSprites) || !inlineSprites[index]) return;
@@ -76,6 +80,7 @@ const TextLayout& Text::CurrentLayout() {
     if (layoutBox_ != box) {
         layout_ = LayOutText(measures_, box, {style.size, style.minSize, style.lineSpacing, style.wrap});
         layoutBox_ = box;
+        ++layoutRevision_;
     }
     return layout_;
 }
@@ -100,7 +105,24 @@ void Text::ForEachPlaced(Visit visit) {
     }
 }
 
+const Glyph& Text::GlyphOf(Font& font, int index, float size, bool outline, float glyphScale) {
+    std::optional<Glyph>& glyph = (outline ? glyphs_.outlines : glyphs_.fills)[index];
+    if (!glyph) glyph = font.Rasterise(chars_[index].code, size, outline ? style.outline : 0, glyphScale);
+    return *glyph;
+}
+
 void Text::Draw(DrawList& list, float opacity) {
+    CurrentLayout();
+    const float glyphScale = list.GlyphScale();
+    const std::uint64_t atlasEpoch = Atlas::Shared().Epoch();
+    if (glyphs_.layoutRevision != layoutRevision_ || glyphs_.glyphScale != glyphScale ||
+        glyphs_.atlasEpoch != atlasEpoch || glyphs_.fills.size() != chars_.size()) {
+        glyphs_ = {layoutRevision_, glyphScale, atlasEpoch, {}, {}};
+        glyphs_.fills.resize(chars_.size());
+        glyphs_.outlines.resize(chars_.size());
+    }
+    const auto indexOf = [&](const RichChar& character) { return static_cast<int>(&character - chars_.data()); };
+
     Font& font = Font::Get(style.weight);
     const float alpha = color.a * opacity;
     const float halfCapHeight = font.CapHeight(1) / 2;
@@ -112,13 +134,17 @@ void Text::Draw(DrawList& list, float opacity) {
             // The outline lies under the letter too: it fades faster, or it would show through and darken it.
             const float fade = alpha * character.alpha;
             const Color outline = Faded(style.outlineColor, fade * fade);
-            if (isLetter(character)) list.AddGlyph(font, character.code, pen, size, outline, style.outline);
+            if (isLetter(character) && IsInked(outline)) {
+                list.AddGlyph(GlyphOf(font, indexOf(character), size, true, glyphScale), pen, outline);
+            }
         });
     }
     ForEachPlaced([&](const RichChar& character, Vec2 pen, float size, float advance) {
         const Color ink = Faded(inkOf(character.color), character.alpha);
         const Vec2 middle = pen + Vec2(0, size * halfCapHeight);
-        if (isLetter(character)) list.AddGlyph(font, character.code, pen, size, ink);
+        if (isLetter(character) && IsInked(ink)) {
+            list.AddGlyph(GlyphOf(font, indexOf(character), size, false, glyphScale), pen, ink);
+        }
         DrawInlineSprite(list, character.sprite, middle + Vec2(advance / 2, 0), size, alpha * character.alpha);
         if (character.struck) {
             list.AddLine(middle, middle + Vec2(advance, 0), size * kStrikeThickness, inkOf(character.strikeColor));

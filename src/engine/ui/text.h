@@ -68,6 +68,8 @@ private:
     /// Calls `visit(character, pen, fontSize, advance)` for each character that is shown, with the pen on the baseline.
     template <class Visit>
     void ForEachPlaced(Visit visit);
+    /// The glyph of the character at `index` as laid out now, in its outline or not.
+    const Glyph& GlyphOf(Font& font, int index, float size, bool outline, float glyphScale);
 
     std::string text_;
     std::string term_;
@@ -80,6 +82,18 @@ private:
 
     std::optional<Vec2> layoutBox_;
     TextLayout layout_;
+    /// Rises with every new layout.
+    unsigned layoutRevision_ = 0;
+
+    /// The glyphs of the characters, each looked up once for as long as the layout, the scale that it is drawn at
+    /// and the atlas's regions stay the same.
+    struct GlyphCache {
+        unsigned layoutRevision = 0;
+        float glyphScale = 0;
+        std::uint64_t atlasEpoch = 0;
+        std::vector<std::optional<Glyph>> fills, outlines;
+    };
+    GlyphCache glyphs_;
 };
 
 }  // namespace duskrun

@@ -2,11 +2,13 @@
 
 #include "engine/core/clock.h"
 #include "engine/platform/engine.h"
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/masks.h"
+#include "engine/ui/text.h"
 #include "engine/ui/world_canvas.h"
 
 namespace duskrun {
@@ -79,6 +81,29 @@ TEST_F(UiDrawingTest, AWorldCanvasIsSeenThroughTheCamera) {
     AddSquare(WorldCanvas::AddTo(Node::Create("Gauges"), 0.001f).GetNode()).GetNode().SetPosition({103, 0});
     EXPECT_EQ(RedAt(300, 0), 1);
     EXPECT_EQ(RedAt(240, 0), 0);
+}
+
+TEST_F(UiDrawingTest, ATextLooksItsGlyphsUpAgainWhenTheAtlasIsEmptied) {
+    const auto addText = [&](std::string text, float y) -> Text& {
+        return AddBox(canvas, text).At(0, y).Size(1000, 300).Add<Text>().SetText(std::move(text));
+    };
+    const auto uvsOfQuad = [&](int quad) {
+        const auto vertices = engine.BuildFrame().Vertices().subspan(4 * quad, 4);
+        std::vector<Vec2> uvs;
+        for (const auto& vertex : vertices) uvs.push_back(vertex.uv);
+        return uvs;
+    };
+    addText("I", 300);
+    engine.Step();
+    engine.BuildFrame();
+
+    Atlas::Shared().Clear();
+    // Others take the places in the atlas where the glyph was, and a new text asks for it afresh.
+    addText("WWW", 0).GetNode().SetSiblingIndex(0);
+    addText("I", -300);
+    engine.Step();
+    ASSERT_EQ(engine.BuildFrame().Vertices().size(), 5u * 4);
+    EXPECT_EQ(uvsOfQuad(3), uvsOfQuad(4));
 }
 
 }  // namespace
