@@ -1,6 +1,7 @@
 #include "engine/render/world_painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <span>
 
@@ -16,6 +17,15 @@ float DepthOf(const Sorting& sorting, const Node& node) {
     if (sorting.sortingLayer != SortingLayer::Actors) return 0;
     const float y = node.Position().y + sorting.sortOffsetY;
     return std::isnan(y) ? 0 : -y;  // sorting needs a total order
+}
+
+/// The number as an unsigned one of the same order.
+std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000u; }
+
+/// The same for a number that is not NaN; -0 and 0 come out the same.
+std::uint32_t Ordered(float value) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(value == 0 ? 0.0f : value);
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
 }
 
 /// The renderers of a crowd lie all over the heap, and culling or drawing one takes little work once it is fetched; so
@@ -57,18 +67,24 @@ void WorldPainter::Paint(const Camera& camera, DrawList& list) {
 WorldPainter::SortKey WorldPainter::KeyOf(const Renderer& renderer) {
     const SortingGroup* group = renderer.ignoreGroup ? nullptr : renderer.Group();
     if (group) {
-        return {.layer = static_cast<int>(group->sortingLayer),
-                .order = group->sortingOrder,
-                .depth = DepthOf(*group, group->GetNode()),
-                .group = group->Id().slot,
-                .orderInGroup = renderer.sortingOrder,
-                .serial = renderer.Serial()};
+        return SortKey({.layer = static_cast<int>(group->sortingLayer),
+                        .order = group->sortingOrder,
+                        .depth = DepthOf(*group, group->GetNode()),
+                        .group = group->Id().slot,
+                        .orderInGroup = renderer.sortingOrder,
+                        .serial = renderer.Serial()});
     }
-    return {.layer = static_cast<int>(renderer.sortingLayer),
-            .order = renderer.sortingOrder,
-            .depth = DepthOf(renderer, renderer.GetNode()),
-            .additive = renderer.additive,
-            .serial = renderer.Serial()};
+    return SortKey({.layer = static_cast<int>(renderer.sortingLayer),
+                    .order = renderer.sortingOrder,
+                    .depth = DepthOf(renderer, renderer.GetNode()),
+                    .additive = renderer.additive,
+                    .serial = renderer.Serial()});
 }
+
+WorldPainter::SortKey::SortKey(const Sort& sort)
+    : layerAndOrder(std::uint64_t{Ordered(sort.layer)} << 32 | Ordered(sort.order)),
+      depthAndLight(std::uint64_t{Ordered(sort.depth)} << 1 | sort.additive),
+      groupAndOrder(std::uint64_t{sort.group} << 32 | Ordered(sort.orderInGroup)),
+      serial(sort.serial) {}
 
 }  // namespace duskrun

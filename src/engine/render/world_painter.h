@@ -16,18 +16,27 @@ public:
     void Paint(const Camera& camera, DrawList& list);
 
 private:
-    /// Compared field by field; the smaller is drawn first.
-    struct SortKey {
+    /// What decides the drawing order, field by field; the smaller is drawn first.
+    struct Sort {
         int layer;
         int order;
         float depth;
         /// Where nothing else decides, light is drawn after paint, which keeps each in one batch.
-        bool additive;
+        bool additive = false;
         /// Tells apart groups that tie, so that their parts do not interleave.
-        std::uint32_t group;
-        int orderInGroup;
+        std::uint32_t group = 0;
+        int orderInGroup = 0;
+        std::uint64_t serial;
+    };
+
+    /// The same fields packed into words that compare as they do, so that sorting a crowd compares plain numbers.
+    struct SortKey {
+        std::uint64_t layerAndOrder;
+        std::uint64_t depthAndLight;
+        std::uint64_t groupAndOrder;
         std::uint64_t serial;
 
+        explicit SortKey(const Sort& sort);
         auto operator<=>(const SortKey&) const = default;
     };
 

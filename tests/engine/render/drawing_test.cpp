@@ -120,6 +120,19 @@ TEST_F(DrawingTest, LayerComesBeforeOrderAndOrderBeforeY) {
     EXPECT_THAT(At(0, 0), IsColor(kBlack));
 }
 
+TEST_F(DrawingTest, OrdersAndHeightsBelowZeroSortAsTheNumbersDo) {
+    auto& low = Square(kRed, {0, 0.5f});
+    auto& high = Square(kGreen, {0, 1.5f});
+    EXPECT_THAT(At(0, 1), IsColor(kRed));
+    low.GetNode().SetPosition({0, -1.5f});
+    high.GetNode().SetPosition({0, -0.5f});
+    EXPECT_THAT(At(0, -1), IsColor(kRed));
+    low.sortingOrder = -1;
+    EXPECT_THAT(At(0, -1), IsColor(kGreen));
+    high.sortingOrder = -3;
+    EXPECT_THAT(At(0, -1), IsColor(kRed));
+}
+
 TEST_F(DrawingTest, TheMembersOfAGroupSortAsOne) {
     Square(kGreen, {0, 0.2f});
     Node& creature = Node::Create("Creature");
