@@ -24,6 +24,7 @@ struct Sorting {
 
 /// Makes every renderer on or below its node sort as one thing, so that the parts of a creature stay together.
 /// Inside the group they are drawn by `sortingOrder`, then in the order they were made. The nearest group counts.
+/// A subclass that overrides `OnCreate` must call this class's as well.
 class SortingGroup : public Component, public Sorting {
 protected:
     /// Tells the renderers below that they may sort with this group now.
@@ -31,7 +32,7 @@ protected:
 };
 
 /// Something drawn in the world while it is enabled and in view.
-/// A subclass that overrides `OnEnable` or `OnDisable` must call this class's as well.
+/// A subclass that overrides `OnEnable`, `OnDisable` or `OnParentChanged` must call this class's as well.
 class Renderer : public Component, public Sorting {
 public:
     /// Adds light instead of covering what lies behind.
@@ -59,11 +60,12 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    void OnParentChanged() override { groupKnown_ = false; }
+
 private:
     friend class SortingGroup;
     static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
 
-    void OnParentChanged() override { groupKnown_ = false; }
     void Unlist();
 
     std::uint64_t serial_;
