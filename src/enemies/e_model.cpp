@@ -45,6 +45,7 @@ void E_Model::Initialize(const Template& model, E_controller& cont) {
     mE_ModelConnect = createModel->GetComponent<E_ModelConnect>();
     trans_model->SetActive(true);
     mAnimator = mE_ModelConnect ? mE_ModelConnect->animator : nullptr;
+    stepper_ = mE_ModelConnect ? mE_ModelConnect->mFPSCont : nullptr;
     if (mE_ModelConnect) mE_ModelConnect->Initialize();
     const Ref<CreatureModel> design = mE_ModelConnect ? mE_ModelConnect->changeSpriteRenderers : nullptr;
     const float radius = design ? design->radius + Length(design->offset) : 0;
@@ -58,13 +59,15 @@ void E_Model::Animate(float dt) {
     // The facing also moves the point that bullets leave from, so it is kept up out of sight too.
     if (move.moveVector.x < -threshold_returnModel) Face(1);
     if (move.moveVector.x > threshold_returnModel) Face(-1);
-    if (!mE_controller->Get_isAlive() || !mE_ModelConnect || !mE_ModelConnect->mFPSCont) return;
-    // Most of a crowd is off screen, and stepping its clips is most of what its models cost.
+    // Most of a crowd is off screen, and stepping its clips is most of what its models cost. Sight is asked first, so
+    // that an enemy out of it reads neither its health nor its model: the time kept is only ever spent by a living
+    // enemy with a stepper, and the next set-up starts it afresh.
     if (!InSight()) {
         unseenTime_ += dt;
         return;
     }
-    mE_ModelConnect->mFPSCont->Advance(dt + std::exchange(unseenTime_, 0.0f));
+    if (!stepper_ || !mE_controller->Get_isAlive()) return;
+    stepper_->Advance(dt + std::exchange(unseenTime_, 0.0f));
 }
 
 bool E_Model::InSight() const {

@@ -64,6 +64,8 @@ private:
     void ApplyScale();
 
     Ref<E_controller> mE_controller;
+    /// The model's clip stepper, kept here so that a frame need not fetch the model's own components.
+    Ref<AnimatorFPSController> stepper_;
     Vec2 initialScale{1, 1};
     /// Kept apart from the facing, so that the enemy can turn in the middle of a squash.
     Vec2 squash_{1, 1};
