@@ -10,6 +10,7 @@
 namespace duskrun {
 
 class CircleCollider;
+class DigableRock;
 class E_Attack;
 class E_Effect;
 class E_HP;
@@ -70,10 +71,11 @@ public:
     void FieldOut_EnemyNotActivate();
     /// Squared.
     float Get_DistanceToPlayer();
+    /// It leans on a rock, which asks this in every step: an enemy that digs strikes it once its last blow has cooled.
+    void DigInto(DigableRock& rock);
     bool Get_isAlive() const;
 
 private:
-    void OnCollisionStay(const Collision& collision) override;
     void OnDestroy() override { CTS.Cancel(); }
 
     Task<> Appear();
