@@ -94,8 +94,8 @@ bool E_controller::IsDriven() const {
     return !isReusable && GetNode().IsActiveSelf() && mE_Move->currentMoveState != E_Move::MoveState::Dead;
 }
 
-void E_controller::DriveFrame(float dt) {
-    if (IsDriven()) mE_Model->Animate(dt);
+void E_controller::DriveFrame(float dt, const std::optional<Rect>& view) {
+    if (IsDriven()) mE_Model->Animate(dt, view);
 }
 
 void E_controller::DriveStep() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/effect_tables.h"
@@ -55,7 +56,8 @@ public:
     EnemyData::EnemyType Type() const { return mSO_Enemy_this->EType; }
 
     /// The spawner calls these each frame and each physics step.
-    void DriveFrame(float dt);
+    /// `view` is what the camera sees, asked once for the whole crowd.
+    void DriveFrame(float dt, const std::optional<Rect>& view);
     void DriveStep();
 
     void EnemyDamaged(int damage, ColorType type, float nockBackRate);

@@ -7,7 +7,6 @@
 #include "enemies/e_move.h"
 #include "enemies/enemy_generator.h"
 #include "engine/anim/clip_player.h"
-#include "engine/render/camera.h"
 
 namespace duskrun {
 namespace {
@@ -52,7 +51,7 @@ void E_Model::Initialize(const Template& model, E_controller& cont) {
     reach_ = kReachPerRadius * radius * std::max(std::abs(initialScale.x), std::abs(initialScale.y)) + kReachBeyondBody;
 }
 
-void E_Model::Animate(float dt) {
+void E_Model::Animate(float dt, const std::optional<Rect>& view) {
     if (!mE_controller || mE_controller->Type() == EnemyData::EnemyType::Wall) return;
     const E_Move& move = *mE_controller->mE_Move;
     if (move.currentMoveState == E_Move::MoveState::DamageBack) return;
@@ -62,7 +61,7 @@ void E_Model::Animate(float dt) {
     // Most of a crowd is off screen, and stepping its clips is most of what its models cost. Sight is asked first, so
     // that an enemy out of it reads neither its health nor its model: the time kept is only ever spent by a living
     // enemy with a stepper, and the next set-up starts it afresh.
-    if (!InSight()) {
+    if (!InSight(view)) {
         unseenTime_ += dt;
         return;
     }
@@ -70,13 +69,12 @@ void E_Model::Animate(float dt) {
     stepper_->Advance(dt + std::exchange(unseenTime_, 0.0f));
 }
 
-bool E_Model::InSight() const {
-    const Camera* camera = Camera::Main();
-    if (!camera) return true;
+bool E_Model::InSight(const std::optional<Rect>& view) const {
+    if (!view) return true;
     // The enemy's own node, which its body keeps up to date, rather than the model's, which only drawing needs.
     const Affine& world = GetNode().LocalToWorld();
     const float reach = reach_ * std::sqrt(std::max(SqrLength(world.x), SqrLength(world.y)));
-    return camera->ViewRect().Overlaps(Rect::FromCenter(world.origin, Vec2(2 * reach)));
+    return view->Overlaps(Rect::FromCenter(world.origin, Vec2(2 * reach)));
 }
 
 void E_Model::Face(int side) {
