@@ -4,7 +4,6 @@
 #include "battle/field/digable_rock.h"
 #include "battle/items/item_generator.h"
 #include "battle/run/game_watcher.h"
-#include "battle/tags.h"
 #include "data/data_base.h"
 #include "enemies/e_attack.h"
 #include "enemies/e_effect.h"
@@ -95,8 +94,8 @@ bool E_controller::IsDriven() const {
     return !isReusable && GetNode().IsActiveSelf() && mE_Move->currentMoveState != E_Move::MoveState::Dead;
 }
 
-void E_controller::DriveFrame(float dt) {
-    if (IsDriven()) mE_Model->Animate(dt);
+void E_controller::DriveFrame(float dt, const std::optional<Rect>& view) {
+    if (IsDriven()) mE_Model->Animate(dt, view);
 }
 
 void E_controller::DriveStep() {
@@ -105,9 +104,9 @@ void E_controller::DriveStep() {
     digTimer -= Time::kFixedDelta;
 }
 
-void E_controller::OnCollisionStay(const Collision& collision) {
-    if (digTimer > 0 || mSO_Enemy_this->digWallPow <= 0 || !collision.other.GetNode().HasTag(tags::kDigable)) return;
-    collision.other.GetComponent<DigableRock>()->DoDamage(mSO_Enemy_this->digWallPow, false);
+void E_controller::DigInto(DigableRock& rock) {
+    if (digTimer > 0 || mSO_Enemy_this->digWallPow <= 0) return;
+    rock.DoDamage(mSO_Enemy_this->digWallPow, false);
     digTimer = digRequireCoolTime;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/effect_tables.h"
@@ -10,6 +11,7 @@
 namespace duskrun {
 
 class CircleCollider;
+class DigableRock;
 class E_Attack;
 class E_Effect;
 class E_HP;
@@ -54,7 +56,8 @@ public:
     EnemyData::EnemyType Type() const { return mSO_Enemy_this->EType; }
 
     /// The spawner calls these each frame and each physics step.
-    void DriveFrame(float dt);
+    /// `view` is what the camera sees, asked once for the whole crowd.
+    void DriveFrame(float dt, const std::optional<Rect>& view);
     void DriveStep();
 
     void EnemyDamaged(int damage, ColorType type, float nockBackRate);
@@ -70,10 +73,11 @@ public:
     void FieldOut_EnemyNotActivate();
     /// Squared.
     float Get_DistanceToPlayer();
+    /// It leans on a rock, which asks this in every step: an enemy that digs strikes it once its last blow has cooled.
+    void DigInto(DigableRock& rock);
     bool Get_isAlive() const;
 
 private:
-    void OnCollisionStay(const Collision& collision) override;
     void OnDestroy() override { CTS.Cancel(); }
 
     Task<> Appear();

@@ -7,7 +7,6 @@
 #include "enemies/e_move.h"
 #include "enemies/enemy_generator.h"
 #include "engine/anim/clip_player.h"
-#include "engine/render/camera.h"
 
 namespace duskrun {
 namespace {
@@ -45,35 +44,37 @@ void E_Model::Initialize(const Template& model, E_controller& cont) {
     mE_ModelConnect = createModel->GetComponent<E_ModelConnect>();
     trans_model->SetActive(true);
     mAnimator = mE_ModelConnect ? mE_ModelConnect->animator : nullptr;
+    stepper_ = mE_ModelConnect ? mE_ModelConnect->mFPSCont : nullptr;
     if (mE_ModelConnect) mE_ModelConnect->Initialize();
     const Ref<CreatureModel> design = mE_ModelConnect ? mE_ModelConnect->changeSpriteRenderers : nullptr;
     const float radius = design ? design->radius + Length(design->offset) : 0;
     reach_ = kReachPerRadius * radius * std::max(std::abs(initialScale.x), std::abs(initialScale.y)) + kReachBeyondBody;
 }
 
-void E_Model::Animate(float dt) {
+void E_Model::Animate(float dt, const std::optional<Rect>& view) {
     if (!mE_controller || mE_controller->Type() == EnemyData::EnemyType::Wall) return;
     const E_Move& move = *mE_controller->mE_Move;
     if (move.currentMoveState == E_Move::MoveState::DamageBack) return;
     // The facing also moves the point that bullets leave from, so it is kept up out of sight too.
     if (move.moveVector.x < -threshold_returnModel) Face(1);
     if (move.moveVector.x > threshold_returnModel) Face(-1);
-    if (!mE_controller->Get_isAlive() || !mE_ModelConnect || !mE_ModelConnect->mFPSCont) return;
-    // Most of a crowd is off screen, and stepping its clips is most of what its models cost.
-    if (!InSight()) {
+    // Most of a crowd is off screen, and stepping its clips is most of what its models cost. Sight is asked first, so
+    // that an enemy out of it reads neither its health nor its model: the time kept is only ever spent by a living
+    // enemy with a stepper, and the next set-up starts it afresh.
+    if (!InSight(view)) {
         unseenTime_ += dt;
         return;
     }
-    mE_ModelConnect->mFPSCont->Advance(dt + std::exchange(unseenTime_, 0.0f));
+    if (!stepper_ || !mE_controller->Get_isAlive()) return;
+    stepper_->Advance(dt + std::exchange(unseenTime_, 0.0f));
 }
 
-bool E_Model::InSight() const {
-    const Camera* camera = Camera::Main();
-    if (!camera) return true;
+bool E_Model::InSight(const std::optional<Rect>& view) const {
+    if (!view) return true;
     // The enemy's own node, which its body keeps up to date, rather than the model's, which only drawing needs.
     const Affine& world = GetNode().LocalToWorld();
     const float reach = reach_ * std::sqrt(std::max(SqrLength(world.x), SqrLength(world.y)));
-    return camera->ViewRect().Overlaps(Rect::FromCenter(world.origin, Vec2(2 * reach)));
+    return view->Overlaps(Rect::FromCenter(world.origin, Vec2(2 * reach)));
 }
 
 void E_Model::Face(int side) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/effect_tables.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tween.h"
@@ -41,7 +43,8 @@ public:
     float threshold_returnModel = 0.15f;
 
     void Initialize(const Template& model, E_controller& cont);
-    void Animate(float dt);
+    /// `view` is what the camera sees; without one, everything is in sight.
+    void Animate(float dt, const std::optional<Rect>& view);
     void ReceiveDamage(ColorType type);
     /// Older ways of showing a hit, which show nothing now: `ReceiveDamage` squashes and flashes.
     void CreateDamageTween() {}
@@ -59,11 +62,13 @@ public:
 
 private:
     void Face(int side);
-    bool InSight() const;
+    bool InSight(const std::optional<Rect>& view) const;
     Tween SquashTo(Vec2 factors, float seconds);
     void ApplyScale();
 
     Ref<E_controller> mE_controller;
+    /// The model's clip stepper, kept here so that a frame need not fetch the model's own components.
+    Ref<AnimatorFPSController> stepper_;
     Vec2 initialScale{1, 1};
     /// Kept apart from the facing, so that the enemy can turn in the middle of a squash.
     Vec2 squash_{1, 1};

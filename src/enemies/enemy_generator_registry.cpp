@@ -8,6 +8,7 @@
 #include "enemies/enemy_generator.h"
 #include "enemies/spawn_geometry.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 
 namespace duskrun {
 namespace {
@@ -26,7 +27,10 @@ Ref<Node> BoxWithin(float sqrDistance) {
 
 void EnemyGenerator::OnUpdate() {
     const float dt = Time::Delta();
-    for (const Ref<E_controller>& enemy : list_enemyCont) enemy->DriveFrame(dt);
+    // Nothing that the crowd does in its frame moves the camera, so its view is asked once for all.
+    const Camera* camera = Camera::Main();
+    const std::optional<Rect> view = camera ? std::optional(camera->ViewRect()) : std::nullopt;
+    for (const Ref<E_controller>& enemy : list_enemyCont) enemy->DriveFrame(dt, view);
     timer_regenerateCheck += dt;
     if (timer_regenerateCheck < duration_distanceCheck) return;
     EnemyRegenerateCheck();

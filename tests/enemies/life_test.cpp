@@ -137,7 +137,7 @@ TEST_F(EnemyLife, TurnsOnlyPastItsThresholdAndWindsUpForMostOfItsShot) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.sideways);
         enemy.mE_Move->moveVector = {step.sideways, 0.5f};
-        model.Animate(0);
+        model.Animate(0, std::nullopt);
         EXPECT_EQ(model.movingVectorCheck, step.facing);
         EXPECT_EQ(model.createModel->LocalScale().x, static_cast<float>(step.facing));
     }

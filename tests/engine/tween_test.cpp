@@ -49,6 +49,18 @@ TEST_F(TweenTest, OnlyUnscaledTweensRunWhilePausedAndNoneOutlivesItsTarget) {
     EXPECT_FALSE(scaled.IsActive());
 }
 
+TEST_F(TweenTest, LateAndFixedTweensAdvanceInTheirOwnPassesAndManualOnesNot) {
+    Node& stepped = Node::Create("stepped");
+    SlideTo(10, 1).SetUpdateType(UpdateType::Late);
+    TweenLocalX(stepped, 10, 1).SetEase(Ease::Linear).SetUpdateType(UpdateType::Fixed);
+    int manual = 0;
+    TweenField(node, manual, 10, 1).SetUpdateType(UpdateType::Manual);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(X(), 5, 0.2f);
+    EXPECT_NEAR(stepped.LocalPosition().x, 5, 0.2f);
+    EXPECT_EQ(manual, 0);
+}
+
 TEST_F(TweenTest, ASequenceKeepsItsOrderEvenWhenAFrameSpansAllOfIt) {
     const auto build = [&] {
         return Sequence(node)

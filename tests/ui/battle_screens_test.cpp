@@ -223,5 +223,34 @@ TEST_F(BattleScreensTest, NumbersAreColouredByStrengthAndPointersFindChestsOutOf
     EXPECT_FALSE(driver->IsShown("ChestPointer/Look"));
 }
 
+TEST_F(BattleScreensTest, ANumberThatHasFadedIsShownAgainTheFirstFreeFirst) {
+    StartQuiet();
+    UI_DamageController& numbers = *Hub().mUI_DamageController;
+    const auto& pool = numbers.list_damageUIPool;
+    const auto inUse = [&] {
+        std::vector<std::size_t> used;
+        for (std::size_t i = 0; i < pool.size(); ++i) {
+            if (!pool[i]->isReusable) used.push_back(i);
+        }
+        return used;
+    };
+    const std::size_t made = pool.size();
+    // More hits at once than the pool holds: it grows, and no number shows two hits.
+    for (std::size_t i = 0; i < made + 3; ++i) numbers.DamageUI_Activate_AtWorldSpace(10, {0, 0}, false);
+    ASSERT_EQ(pool.size(), made + 3);
+    EXPECT_EQ(inUse().size(), made + 3);
+
+    Until([&] { return inUse().empty(); });
+    numbers.DamageUI_Activate_AtWorldSpace(10, {0, 0}, false);
+    numbers.DamageUI_Activate_AtWorldSpace(10, {0, 0}, false);
+    EXPECT_EQ(inUse(), (std::vector<std::size_t>{0, 1}));
+    // Put away out of order, the first free comes back first.
+    pool[0]->NotActivate_ToReuse();
+    numbers.DamageUI_Activate_AtWorldSpace(10, {0, 0}, false);
+    numbers.DamageUI_Activate_AtWorldSpace(10, {0, 0}, false);
+    EXPECT_EQ(inUse(), (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(pool.size(), made + 3);
+}
+
 }  // namespace
 }  // namespace duskrun

@@ -3,8 +3,10 @@
 #include "battle/field/digable_rock_manager.h"
 #include "battle/items/item_generator.h"
 #include "data/data_base.h"
+#include "enemies/e_controller.h"
 #include "engine/anim/clip_player.h"
 #include "engine/anim/particle_system.h"
+#include "engine/physics/collider.h"
 #include "framework/random.h"
 #include "persistence/save_loader.h"
 #include "services/sound/sound_cont.h"
@@ -33,6 +35,11 @@ void DigableRock::ExUpdate() {
 void DigableRock::DoDamage(int val, bool isValidSpecialBlock) {
     if (currentHealth <= 0 || (isSpecialRock && !isValidSpecialBlock)) return;
     if (Withstand(val)) ShowDigEffect();
+}
+
+void DigableRock::OnCollisionStay(const Collision& collision) {
+    const Ref<E_controller> enemy = collision.other.GetComponent<E_controller>();
+    if (enemy && enemy->IsActiveAndEnabled()) enemy->Invoke([&] { enemy->DigInto(*this); });
 }
 
 bool DigableRock::Withstand(int lostHealth) {

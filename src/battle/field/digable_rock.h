@@ -44,6 +44,9 @@ public:
 
 private:
     void OnCreate() override { currentHealth = maxHealth; }
+    /// The rock, rather than each enemy, hears the solids that lean on it: enemies touch each other far more often
+    /// than they touch rocks, and a contact that no component hears costs its delivery next to nothing.
+    void OnCollisionStay(const Collision& collision) override;
 
     /// False when that was the end of it.
     bool Withstand(int lostHealth);

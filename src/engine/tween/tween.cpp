@@ -1,5 +1,7 @@
 #include "engine/tween/tween.h"
 
+#include <array>
+
 #include "engine/scene/world.h"
 #include "engine/tween/timeline.h"
 
@@ -10,6 +12,9 @@ namespace {
 class TweenRunner final : public System {
 public:
     std::vector<std::shared_ptr<Timeline>> timelines;
+    /// Whether any timeline has been given each update type. Hardly any is late or fixed, and the pass of a type that
+    /// none has would read every timeline only to advance nothing; the normal pass puts the finished ones away.
+    std::array<bool, 4> typesInUse{true, false, false, false};
 
     ~TweenRunner() override {
         for (const auto& timeline : timelines) timeline->Release();
@@ -33,6 +38,7 @@ public:
 
 private:
     void Advance(UpdateType type) {
+        if (!typesInUse[static_cast<std::size_t>(type)]) return;
         for (size_t i = 0, count = timelines.size(); i < count; ++i) {
             Timeline& timeline = *timelines[i];
             if (timeline.nested) continue;
@@ -83,7 +89,9 @@ Tween Tween::Unscaled(bool unscaled) const {
 }
 
 Tween Tween::SetUpdateType(UpdateType type) const {
-    if (IsActive()) timeline_->updateType = type;
+    if (!IsActive()) return *this;
+    timeline_->updateType = type;
+    World::Get<TweenRunner>().typesInUse[static_cast<std::size_t>(type)] = true;
     return *this;
 }
 

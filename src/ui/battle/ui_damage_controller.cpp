@@ -1,5 +1,9 @@
 #include "ui/battle/ui_damage_controller.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include "battle/hero/player_manager.h"
 #include "data/data_base.h"
 #include "engine/render/camera.h"
@@ -19,7 +23,7 @@ void UI_DamageContent::DamageUI_Activate(int damage, Color color) {
 
 void UI_DamageContent::NotActivate_ToReuse() {
     GetNode().SetActive(false);
-    isReusable = true;
+    if (!std::exchange(isReusable, true) && owner_) owner_->Release(slot_);
 }
 
 void UI_DamageContent::OnUpdate() {
@@ -46,12 +50,30 @@ void UI_DamageController::OnStart() {
 }
 
 UI_DamageContent& UI_DamageController::MakeNumber() {
-    return *list_damageUIPool.emplace_back(Instantiate(pf_ui_damage, &GetNode()).GetComponent<UI_DamageContent>());
+    UI_DamageContent& number =
+        *list_damageUIPool.emplace_back(Instantiate(pf_ui_damage, &GetNode()).GetComponent<UI_DamageContent>());
+    number.owner_ = this;
+    number.slot_ = list_damageUIPool.size() - 1;
+    // In use until it is put away, which frees its place.
+    number.isReusable = false;
+    return number;
+}
+
+UI_DamageContent& UI_DamageController::TakeNumber() {
+    if (free_.empty()) return MakeNumber();
+    std::ranges::pop_heap(free_, std::greater{});
+    const std::size_t slot = free_.back();
+    free_.pop_back();
+    return *list_damageUIPool.at(slot);
+}
+
+void UI_DamageController::Release(std::size_t slot) {
+    free_.push_back(slot);
+    std::ranges::push_heap(free_, std::greater{});
 }
 
 void UI_DamageController::Show(int damage, Vec2 position, Color color) {
-    const auto free = std::ranges::find_if(list_damageUIPool, [](const auto& number) { return number->isReusable; });
-    UI_DamageContent& number = free == list_damageUIPool.end() ? MakeNumber() : **free;
+    UI_DamageContent& number = TakeNumber();
     number.GetNode().SetPosition(position);
     number.DamageUI_Activate(damage, color);
 }

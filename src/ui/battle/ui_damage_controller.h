@@ -5,6 +5,7 @@
 namespace duskrun {
 
 class Text;
+class UI_DamageController;
 
 /// One floating number: it pops up, rises a little and fades. Hundreds fly at once, so it works its pose out from its
 /// age instead of building tweens.
@@ -17,10 +18,15 @@ public:
     void NotActivate_ToReuse();
 
 private:
+    friend class UI_DamageController;
+
     void OnUpdate() override;
     void Pose(float presence, float rise);
 
     float age_ = 0;
+    /// The controller that made it, and its place in the controller's pool.
+    Ref<UI_DamageController> owner_;
+    std::size_t slot_ = 0;
 };
 
 /// Shows a number for every hit and cure, coloured by how it compares with the hero's attack. Its node is a canvas in
@@ -39,9 +45,18 @@ public:
     Color GetTextColor(int damage, bool isCure) const;
 
 private:
+    friend class UI_DamageContent;
+
     void OnStart() override;
     UI_DamageContent& MakeNumber();
+    /// The free number that comes first in the pool, or a new one.
+    UI_DamageContent& TakeNumber();
+    void Release(std::size_t slot);
     void Show(int damage, Vec2 position, Color color);
+
+    /// The places of the free numbers in the pool, as a heap with the first on top. Hits come by the hundred in a
+    /// frame, and searching the pool for a free number read every number in use.
+    std::vector<std::size_t> free_;
 };
 
 }  // namespace duskrun
