@@ -87,12 +87,17 @@ bool Collider::Refresh() {
 }
 
 void Collider::FitFixtures() {
+    if (KeepsFit()) return;
     if (!Refresh()) return DropFixtures();
     const Outline wanted = body_ ? outline_.Moved(body_->WorldToBody()) : outline_;
     if (wanted.Resembles(fitted_)) return;
 
     DropFixtures();
     fitted_ = wanted;
+    const Affine& world = GetNode().LocalToWorld();
+    fittedAxes_[0] = world.x;
+    fittedAxes_[1] = world.y;
+    fittedDegrees_ = body_ ? body_->shown_.degrees : 0;
     b2Body& holder = body_ ? *body_->handle_ : OwnHolder();
     ForEachSolidShape(wanted, [&](const b2Shape& shape) {
         b2FixtureDef definition;
@@ -101,6 +106,17 @@ void Collider::FitFixtures() {
         definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
         fixtures_.push_back(holder.CreateFixture(&definition));
     });
+}
+
+bool Collider::KeepsFit() const {
+    if (reshaped_ || fitted_.count == 0) return false;
+    const Body* body = body_.Get();
+    if (!body || !body->handle_ || &body->GetNode() != &GetNode()) return false;
+    // The body has just taken its pose from the node. Moved alone, the node leaves the shape where it was in the
+    // body's frame, up to a rounding far below what counts as a change of shape.
+    const Affine& world = GetNode().LocalToWorld();
+    return world.x == fittedAxes_[0] && world.y == fittedAxes_[1] && body->shown_.degrees == fittedDegrees_ &&
+           IsFinite(body->shown_.position);
 }
 
 b2Body& Collider::OwnHolder() {

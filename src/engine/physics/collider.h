@@ -75,6 +75,9 @@ private:
     bool Refresh();
     /// Gives Box2D the present shape of a solid, if that has changed.
     void FitFixtures();
+    /// Whether the fitted shape still holds without working the outline out again: a solid on its body's own node is
+    /// fitted in the body's frame, where only a turn or a scale of the node, or a new shape, can change it.
+    bool KeepsFit() const;
     void DropFixtures();
     b2Body& OwnHolder();
 
@@ -91,6 +94,9 @@ private:
     Rect bounds_{};
     Outline outline_;
     Outline fitted_;
+    /// The node's turned and scaled axes and the body's angle when the fixtures were made.
+    Vec2 fittedAxes_[2]{};
+    float fittedDegrees_ = 0;
     Vec2 offset_{0, 0};
     std::vector<b2Fixture*> fixtures_;
     /// The static body that holds the fixtures of a solid without a body, while it has any.
