@@ -41,6 +41,7 @@ bool Collider::Ignores(const Collider& other) const {
 void Collider::OnEnable() {
     PhysicsSystem& system = PhysicsSystem::Get();
     system.Add(*this);
+    host_ = &GetNode();
     ticket_ = system.NextTicket();
     layer_ = GetNode().Layer();
     body_ = GetComponentInParent<Body>();
@@ -68,18 +69,18 @@ void Collider::Rejoin() {
     OnEnable();
 }
 
-Outline Collider::WorldOutline() const {
-    Affine transform = GetNode().LocalToWorld();
+Outline Collider::OutlineOn(const Node& node) const {
+    Affine transform = node.LocalToWorld();
     transform.origin = transform.Point(offset_);
     return Shape(transform);
 }
 
 bool Collider::Refresh() {
-    const std::uint64_t version = GetNode().TransformVersion();
+    const std::uint64_t version = host_->TransformVersion();
     if (reshaped_ || version != seenVersion_) {
         reshaped_ = false;
         seenVersion_ = version;
-        outline_ = WorldOutline();
+        outline_ = OutlineOn(*host_);
         bounds_ = outline_.Bounds();
         empty_ = outline_.IsEmpty() || !IsFinite(bounds_.Size());
     }
@@ -94,7 +95,7 @@ void Collider::FitFixtures() {
 
     DropFixtures();
     fitted_ = wanted;
-    const Affine& world = GetNode().LocalToWorld();
+    const Affine& world = host_->LocalToWorld();
     fittedAxes_[0] = world.x;
     fittedAxes_[1] = world.y;
     fittedDegrees_ = body_ ? body_->shown_.degrees : 0;
@@ -111,10 +112,10 @@ void Collider::FitFixtures() {
 bool Collider::KeepsFit() const {
     if (reshaped_ || fitted_.count == 0) return false;
     const Body* body = body_.Get();
-    if (!body || !body->handle_ || &body->GetNode() != &GetNode()) return false;
+    if (!body || !body->handle_ || body->host_ != host_) return false;
     // The body has just taken its pose from the node. Moved alone, the node leaves the shape where it was in the
     // body's frame, up to a rounding far below what counts as a change of shape.
-    const Affine& world = GetNode().LocalToWorld();
+    const Affine& world = host_->LocalToWorld();
     return world.x == fittedAxes_[0] && world.y == fittedAxes_[1] && body->shown_.degrees == fittedDegrees_ &&
            IsFinite(body->shown_.position);
 }

@@ -67,7 +67,8 @@ private:
     void OnLayerChanged() override;
     void OnParentChanged() override;
 
-    Outline WorldOutline() const;
+    Outline WorldOutline() const { return OutlineOn(GetNode()); }
+    Outline OutlineOn(const Node& node) const;
     bool Ignores(const Collider& other) const;
     /// Begins anew under the present body, layer and kind: its old contacts end and new ones begin.
     void Rejoin();
@@ -91,6 +92,8 @@ private:
     int contactCount_ = 0;
     std::size_t slot_ = 0;
     Ref<Body> body_;
+    /// Its node, held plainly while it is switched on: the passes over the crowd read it without a reference's check.
+    Node* host_ = nullptr;
     Rect bounds_{};
     Outline outline_;
     Outline fitted_;
