@@ -92,9 +92,20 @@ void PhysicsSystem::Step() {
 }
 
 void PhysicsSystem::FindSolidContacts() {
+    // The pairs are listed first, so that their fixtures and colliders can be fetched ahead of noting them.
+    touching_.clear();
     for (b2Contact* contact = simulation_.GetContactList(); contact; contact = contact->GetNext()) {
-        if (!contact->IsTouching()) continue;
-        contacts_.Add(ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB()));
+        if (contact->IsTouching()) touching_.push_back({contact->GetFixtureA(), contact->GetFixtureB()});
+    }
+    const std::size_t count = touching_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kFetchAhead < count) {
+            for (const b2Fixture* fixture : touching_[i + kFetchAhead]) Fetch(fixture, 2 * kCacheLine);
+        }
+        if (i + kFetchAhead / 2 < count) {
+            for (b2Fixture* fixture : touching_[i + kFetchAhead / 2]) Fetch(&ColliderOf(*fixture), 2 * kCacheLine);
+        }
+        contacts_.Add(ColliderOf(*touching_[i][0]), ColliderOf(*touching_[i][1]));
     }
 }
 
@@ -103,8 +114,9 @@ void PhysicsSystem::FindTriggerContacts() {
         if (collider.Refresh()) sweep_.Add(collider, collider.bounds_, collider.layer_, collider.IsTrigger());
     });
     sweep_.Run(layers_, [this](Collider& one, Collider& other) {
+        if (!one.outline_.Overlaps(other.outline_)) return;
         const bool shareBody = one.body_ && one.body_ == other.body_;
-        if (!shareBody && one.outline_.Overlaps(other.outline_) && !one.Ignores(other)) contacts_.Add(one, other);
+        if (!shareBody && !one.Ignores(other)) contacts_.Add(one, other);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -73,6 +74,8 @@ private:
     LayerMatrix layers_;
     std::vector<Body*> bodies_;
     std::vector<Collider*> colliders_;
+    /// The fixtures of the solids that touch after a step.
+    std::vector<std::array<b2Fixture*, 2>> touching_;
     TriggerSweep sweep_;
     ContactTracker contacts_;
     std::uint32_t lastTicket_ = 0;
