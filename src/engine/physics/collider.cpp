@@ -69,8 +69,17 @@ void Collider::Rejoin() {
     OnEnable();
 }
 
+/// A trigger works its node's world transform out from the parent's and leaves the node as it was: an enemy's trigger
+/// sits on a child, and a child kept up to date would make every write to the enemy visit it again. The sums are those
+/// of the node's own update, to the last bit.
+Affine Collider::WorldOfStaleNode(const Node& node) {
+    const Affine local = Affine::From(node.LocalPosition(), node.LocalRotation(), node.LocalScale());
+    const Node* parent = node.Parent();
+    return parent ? parent->LocalToWorld() * local : local;
+}
+
 Outline Collider::OutlineOn(const Node& node) const {
-    Affine transform = node.LocalToWorld();
+    Affine transform = IsTrigger() ? WorldOfStaleNode(node) : node.LocalToWorld();
     transform.origin = transform.Point(offset_);
     return Shape(transform);
 }

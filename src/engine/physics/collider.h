@@ -69,6 +69,7 @@ private:
 
     Outline WorldOutline() const { return OutlineOn(GetNode()); }
     Outline OutlineOn(const Node& node) const;
+    static Affine WorldOfStaleNode(const Node& node);
     bool Ignores(const Collider& other) const;
     /// Begins anew under the present body, layer and kind: its old contacts end and new ones begin.
     void Rejoin();
