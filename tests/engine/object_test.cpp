@@ -239,6 +239,25 @@ TEST_F(ObjectTest, ADescendantFollowsWritesThatNoOneReadBetween) {
     EXPECT_EQ(bottom.Position(), Vec2(1, 0));
 }
 
+TEST_F(ObjectTest, ARotationReadBeforeATurnOrAMirrorAboveFollowsIt) {
+    Node& top = Node::Create("top");
+    Node& middle = top.AddChild("middle");
+    Node& bottom = middle.AddChild("bottom");
+    middle.SetLocalRotation(10);
+    bottom.SetLocalRotation(5);
+    EXPECT_EQ(bottom.Rotation(), 15);
+    const std::uint64_t seen = bottom.TransformVersion();
+
+    top.SetRotation(30);
+    EXPECT_EQ(bottom.Rotation(), 45);
+    EXPECT_NE(bottom.TransformVersion(), seen);
+    top.SetLocalScale({-1, 1});
+    EXPECT_EQ(middle.Rotation(), 20);
+    EXPECT_EQ(bottom.Rotation(), 15);
+    middle.SetLocalRotation(0);
+    EXPECT_EQ(bottom.Rotation(), 25);
+}
+
 TEST_F(ObjectTest, AChildReadAfterItsParentWasWrittenHearsTheNextWrite) {
     Node& top = Node::Create("top");
     Node& left = top.AddChild("left");

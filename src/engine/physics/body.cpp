@@ -99,6 +99,7 @@ void Body::Freeze(bool& flag, bool frozen) {
 void Body::OnCreate() { RejoinColliders(); }
 
 void Body::OnEnable() {
+    host_ = &GetNode();
     RememberShown();
     b2BodyDef definition;
     if (IsFinite(shown_.position) && std::isfinite(shown_.degrees)) {
@@ -169,7 +170,7 @@ void Body::BeforeStep() {
 }
 
 void Body::FollowNode() {
-    const Node& node = GetNode();
+    const Node& node = *host_;
     if (node.TransformVersion() == shownVersion_) return;
     // The node lags the simulation by part of a step. A body that its parent carries along keeps that lead, and so
     // does an axis that was not written, or both would lose speed every frame.
@@ -198,7 +199,7 @@ void Body::Show(float progress) {
     const Pose pose{Lerp(beforeStep_.position, after.position, progress),
                     Lerp(beforeStep_.degrees, after.degrees, progress)};
     if (pose == written_) return;
-    Node& node = GetNode();
+    Node& node = *host_;
     if (pose.position != written_.position) node.SetPosition(pose.position);
     if (pose.degrees != written_.degrees) node.SetRotation(pose.degrees);
     written_ = pose;
@@ -206,7 +207,7 @@ void Body::Show(float progress) {
 }
 
 void Body::RememberShown() {
-    const Node& node = GetNode();
+    const Node& node = *host_;
     shown_ = {node.Position(), node.Rotation()};
     shownLocalPosition_ = node.LocalPosition();
     shownVersion_ = node.TransformVersion();

@@ -102,6 +102,8 @@ private:
     Vec2 startVelocity_{0, 0};
     float startAngularVelocity_ = 0;
 
+    /// Its node, held plainly while it is simulated: the passes over the crowd read it without a reference's check.
+    Node* host_ = nullptr;
     b2Body* handle_ = nullptr;
     b2Joint* rail_ = nullptr;
     std::size_t slot_ = 0;

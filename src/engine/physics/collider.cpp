@@ -41,6 +41,7 @@ bool Collider::Ignores(const Collider& other) const {
 void Collider::OnEnable() {
     PhysicsSystem& system = PhysicsSystem::Get();
     system.Add(*this);
+    host_ = &GetNode();
     ticket_ = system.NextTicket();
     layer_ = GetNode().Layer();
     body_ = GetComponentInParent<Body>();
@@ -68,18 +69,27 @@ void Collider::Rejoin() {
     OnEnable();
 }
 
-Outline Collider::WorldOutline() const {
-    Affine transform = GetNode().LocalToWorld();
+/// A trigger works its node's world transform out from the parent's and leaves the node as it was: an enemy's trigger
+/// sits on a child, and a child kept up to date would make every write to the enemy visit it again. The sums are those
+/// of the node's own update, to the last bit.
+Affine Collider::WorldOfStaleNode(const Node& node) {
+    const Affine local = Affine::From(node.LocalPosition(), node.LocalRotation(), node.LocalScale());
+    const Node* parent = node.Parent();
+    return parent ? parent->LocalToWorld() * local : local;
+}
+
+Outline Collider::OutlineOn(const Node& node) const {
+    Affine transform = IsTrigger() ? WorldOfStaleNode(node) : node.LocalToWorld();
     transform.origin = transform.Point(offset_);
     return Shape(transform);
 }
 
 bool Collider::Refresh() {
-    const std::uint64_t version = GetNode().TransformVersion();
+    const std::uint64_t version = host_->TransformVersion();
     if (reshaped_ || version != seenVersion_) {
         reshaped_ = false;
         seenVersion_ = version;
-        outline_ = WorldOutline();
+        outline_ = OutlineOn(*host_);
         bounds_ = outline_.Bounds();
         empty_ = outline_.IsEmpty() || !IsFinite(bounds_.Size());
     }
@@ -87,12 +97,17 @@ bool Collider::Refresh() {
 }
 
 void Collider::FitFixtures() {
+    if (KeepsFit()) return;
     if (!Refresh()) return DropFixtures();
     const Outline wanted = body_ ? outline_.Moved(body_->WorldToBody()) : outline_;
     if (wanted.Resembles(fitted_)) return;
 
     DropFixtures();
     fitted_ = wanted;
+    const Affine& world = host_->LocalToWorld();
+    fittedAxes_[0] = world.x;
+    fittedAxes_[1] = world.y;
+    fittedDegrees_ = body_ ? body_->shown_.degrees : 0;
     b2Body& holder = body_ ? *body_->handle_ : OwnHolder();
     ForEachSolidShape(wanted, [&](const b2Shape& shape) {
         b2FixtureDef definition;
@@ -101,6 +116,17 @@ void Collider::FitFixtures() {
         definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
         fixtures_.push_back(holder.CreateFixture(&definition));
     });
+}
+
+bool Collider::KeepsFit() const {
+    if (reshaped_ || fitted_.count == 0) return false;
+    const Body* body = body_.Get();
+    if (!body || !body->handle_ || body->host_ != host_) return false;
+    // The body has just taken its pose from the node. Moved alone, the node leaves the shape where it was in the
+    // body's frame, up to a rounding far below what counts as a change of shape.
+    const Affine& world = host_->LocalToWorld();
+    return world.x == fittedAxes_[0] && world.y == fittedAxes_[1] && body->shown_.degrees == fittedDegrees_ &&
+           IsFinite(body->shown_.position);
 }
 
 b2Body& Collider::OwnHolder() {

@@ -67,7 +67,9 @@ private:
     void OnLayerChanged() override;
     void OnParentChanged() override;
 
-    Outline WorldOutline() const;
+    Outline WorldOutline() const { return OutlineOn(GetNode()); }
+    Outline OutlineOn(const Node& node) const;
+    static Affine WorldOfStaleNode(const Node& node);
     bool Ignores(const Collider& other) const;
     /// Begins anew under the present body, layer and kind: its old contacts end and new ones begin.
     void Rejoin();
@@ -75,6 +77,9 @@ private:
     bool Refresh();
     /// Gives Box2D the present shape of a solid, if that has changed.
     void FitFixtures();
+    /// Whether the fitted shape still holds without working the outline out again: a solid on its body's own node is
+    /// fitted in the body's frame, where only a turn or a scale of the node, or a new shape, can change it.
+    bool KeepsFit() const;
     void DropFixtures();
     b2Body& OwnHolder();
 
@@ -88,9 +93,14 @@ private:
     int contactCount_ = 0;
     std::size_t slot_ = 0;
     Ref<Body> body_;
+    /// Its node, held plainly while it is switched on: the passes over the crowd read it without a reference's check.
+    Node* host_ = nullptr;
     Rect bounds_{};
     Outline outline_;
     Outline fitted_;
+    /// The node's turned and scaled axes and the body's angle when the fixtures were made.
+    Vec2 fittedAxes_[2]{};
+    float fittedDegrees_ = 0;
     Vec2 offset_{0, 0};
     std::vector<b2Fixture*> fixtures_;
     /// The static body that holds the fixtures of a solid without a body, while it has any.

@@ -13,7 +13,35 @@ namespace {
 constexpr int kVelocityIterations = 4;
 constexpr int kPositionIterations = 2;
 
+/// Far enough ahead for the memory to answer before the pass arrives, near enough that what came is still there.
+constexpr std::size_t kFetchAhead = 8;
+constexpr std::size_t kCacheLine = 64;
+
+/// Asks for the first `bytes` of an object, which the pass will read soon.
+void Fetch(const void* object, std::size_t bytes) {
+    const char* start = static_cast<const char*>(object);
+    for (std::size_t offset = 0; offset < bytes; offset += kCacheLine) __builtin_prefetch(start + offset);
+}
+
 }  // namespace
+
+template <class T, class Visit>
+void PhysicsSystem::ForEachFetchingAhead(const std::vector<T*>& items, Visit&& visit) {
+    const std::size_t count = items.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The object first, and its parts once the object has come, since they are found through it.
+        if (i + kFetchAhead < count) Fetch(items[i + kFetchAhead], sizeof(T) + kCacheLine);
+        if (i + kFetchAhead / 2 < count) FetchParts(*items[i + kFetchAhead / 2]);
+        visit(*items[i]);
+    }
+}
+
+void PhysicsSystem::FetchParts(const Body& body) {
+    Fetch(body.host_, 2 * kCacheLine);
+    Fetch(body.handle_, 2 * kCacheLine);
+}
+
+void PhysicsSystem::FetchParts(const Collider& collider) { Fetch(collider.host_, 2 * kCacheLine); }
 
 Collider& ColliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
 
@@ -52,10 +80,10 @@ bool PhysicsSystem::ShouldCollide(b2Fixture* one, b2Fixture* other) {
 }
 
 void PhysicsSystem::Step() {
-    for (Body* body : bodies_) body->BeforeStep();
-    for (Collider* collider : colliders_) {
-        if (!collider->IsTrigger()) collider->FitFixtures();
-    }
+    ForEachFetchingAhead(bodies_, [](Body& body) { body.BeforeStep(); });
+    ForEachFetchingAhead(colliders_, [](Collider& collider) {
+        if (!collider.IsTrigger()) collider.FitFixtures();
+    });
     simulation_.Step(Time::kFixedDelta, kVelocityIterations, kPositionIterations);
     ShowBodies(1);
     FindSolidContacts();
@@ -64,24 +92,36 @@ void PhysicsSystem::Step() {
 }
 
 void PhysicsSystem::FindSolidContacts() {
+    // The pairs are listed first, so that their fixtures and colliders can be fetched ahead of noting them.
+    touching_.clear();
     for (b2Contact* contact = simulation_.GetContactList(); contact; contact = contact->GetNext()) {
-        if (!contact->IsTouching()) continue;
-        contacts_.Add(ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB()));
+        if (contact->IsTouching()) touching_.push_back({contact->GetFixtureA(), contact->GetFixtureB()});
+    }
+    const std::size_t count = touching_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kFetchAhead < count) {
+            for (const b2Fixture* fixture : touching_[i + kFetchAhead]) Fetch(fixture, 2 * kCacheLine);
+        }
+        if (i + kFetchAhead / 2 < count) {
+            for (b2Fixture* fixture : touching_[i + kFetchAhead / 2]) Fetch(&ColliderOf(*fixture), 2 * kCacheLine);
+        }
+        contacts_.Add(ColliderOf(*touching_[i][0]), ColliderOf(*touching_[i][1]));
     }
 }
 
 void PhysicsSystem::FindTriggerContacts() {
-    for (Collider* collider : colliders_) {
-        if (collider->Refresh()) sweep_.Add(*collider, collider->bounds_, collider->layer_, collider->IsTrigger());
-    }
+    ForEachFetchingAhead(colliders_, [this](Collider& collider) {
+        if (collider.Refresh()) sweep_.Add(collider, collider.bounds_, collider.layer_, collider.IsTrigger());
+    });
     sweep_.Run(layers_, [this](Collider& one, Collider& other) {
+        if (!one.outline_.Overlaps(other.outline_)) return;
         const bool shareBody = one.body_ && one.body_ == other.body_;
-        if (!shareBody && one.outline_.Overlaps(other.outline_) && !one.Ignores(other)) contacts_.Add(one, other);
+        if (!shareBody && !one.Ignores(other)) contacts_.Add(one, other);
     });
 }
 
 void PhysicsSystem::ShowBodies(float progress) {
-    for (Body* body : bodies_) body->Show(progress);
+    ForEachFetchingAhead(bodies_, [progress](Body& body) { body.Show(progress); });
 }
 
 }  // namespace duskrun

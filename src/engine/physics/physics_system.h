@@ -3,6 +3,7 @@
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -53,6 +54,15 @@ private:
         list.pop_back();
     }
 
+    /// Visits each in order, while the objects a few places ahead are fetched from memory: a crowd's bodies,
+    /// colliders and nodes lie apart on the heap, and a pass that reached each only when it needed it would spend most
+    /// of its time waiting.
+    template <class T, class Visit>
+    static void ForEachFetchingAhead(const std::vector<T*>& items, Visit&& visit);
+    /// What a pass reads besides the body or the collider itself.
+    static void FetchParts(const Body& body);
+    static void FetchParts(const Collider& collider);
+
     bool ShouldCollide(b2Fixture* one, b2Fixture* other) override;
     void Step();
     void FindSolidContacts();
@@ -64,6 +74,8 @@ private:
     LayerMatrix layers_;
     std::vector<Body*> bodies_;
     std::vector<Collider*> colliders_;
+    /// The fixtures of the solids that touch after a step.
+    std::vector<std::array<b2Fixture*, 2>> touching_;
     TriggerSweep sweep_;
     ContactTracker contacts_;
     std::uint32_t lastTicket_ = 0;

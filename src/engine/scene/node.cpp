@@ -175,6 +175,11 @@ void Node::SetLocalScale(Vec2 scale) {
 }
 
 float Node::Rotation() const {
+    if (!worldStale_) return worldRotation_;
+    return WorldRotation();
+}
+
+float Node::WorldRotation() const {
     if (!Parent()) return rotation_;
     const bool mirrored = parent_->LocalToWorld().Determinant() < 0;
     return parent_->Rotation() + (mirrored ? -rotation_ : rotation_);
@@ -217,6 +222,8 @@ void Node::SpreadStale(Node& written) {
 void Node::UpdateWorld() const {
     const Affine local = Affine::From(position_, rotation_, scale_);
     world_ = Parent() ? parent_->LocalToWorld() * local : local;
+    worldRotation_ = WorldRotation();
+    version_ = std::max(stamp_, parent_ ? parent_->TransformVersion() : 0);
     worldStale_ = false;
     if (parent_) parent_->childFresh_ = true;
 }

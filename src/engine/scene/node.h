@@ -85,6 +85,8 @@ public:
     }
     /// Changes whenever the world transform may have: the latest write to this node or an ancestor.
     std::uint64_t TransformVersion() const {
+        // No write above an up-to-date node has come since it was brought up to date, or it would be stale.
+        if (!worldStale_) return version_;
         std::uint64_t version = stamp_;
         for (const Node* above = parent_; above; above = above->parent_) version = std::max(version, above->stamp_);
         return version;
@@ -153,6 +155,8 @@ private:
     void SpreadParentChange();
     void NotifyChildrenChanged();
     void UpdateWorld() const;
+    /// Worked out from the ancestors; `Rotation` answers from the last update while it holds.
+    float WorldRotation() const;
 
     Match FindOwn(Query query) const;
     Match FindBelow(Query query, bool includeInactive) const;
@@ -187,6 +191,9 @@ private:
     /// Owned.
     std::vector<Node*> children_;
     mutable Affine world_;
+    /// The transform version and the world rotation that `world_` was worked out at.
+    mutable std::uint64_t version_ = 0;
+    mutable float worldRotation_ = 0;
     Vec2 position_{0, 0};
     Vec2 scale_{1, 1};
     float rotation_ = 0;

@@ -87,6 +87,28 @@ TEST_F(BodyTest, ACapsuleRestsOnTheGroundThroughResizingAndFreezing) {
     EXPECT_GT(LogOf(hero).stays, 25);
 }
 
+TEST_F(BodyTest, ASolidOnItsBodysNodeTakesANewScaleOrTurnWhileItMoves) {
+    Ball("above", {0, 3.5f});
+    Ball("beside", {-3, 10});
+    Node& mover = Ball("mover", {0, 0});
+    mover.Add<Body>().SetVelocity({0.5f, 0});
+    Node& arm = At("arm", {0, 10});
+    arm.Add<CircleCollider>(0.5f).SetOffset({3, 0});
+    arm.Add<ContactLog>();
+    Body& armBody = arm.Add<Body>();
+    armBody.FreezeRotation(true);
+    armBody.SetVelocity({0, 0.5f});
+    Step(3);
+    EXPECT_THAT(LogOf(mover).Take(), IsEmpty());
+    EXPECT_THAT(LogOf(arm).Take(), IsEmpty());
+
+    mover.SetLocalScale(3);
+    arm.SetRotation(180);
+    Step();
+    EXPECT_THAT(LogOf(mover).Take(), ElementsAre("hit above"));
+    EXPECT_THAT(LogOf(arm).Take(), ElementsAre("hit beside"));
+}
+
 TEST_F(BodyTest, FrozenAxesHoldAgainstPushesButNotAgainstPlacing) {
     Physics::SetGravity({0, -20});
     Block("slope", {0, -3}, {40, 2}).SetRotation(30);

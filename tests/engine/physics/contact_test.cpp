@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/random_source.h"
 #include "engine/physics/physics_fixture.h"
 
@@ -6,6 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
 using ContactTest = PhysicsTest;
 
 TEST_F(ContactTest, ATriggerMeetsEveryKindOfColliderAndBothSidesHear) {
@@ -22,6 +25,28 @@ TEST_F(ContactTest, ATriggerMeetsEveryKindOfColliderAndBothSidesHear) {
     Step(100);
     EXPECT_THAT(LogOf(zone).Take(), IsEmpty());
     EXPECT_EQ(LogOf(zone).stays, 5 * 100);
+}
+
+TEST_F(ContactTest, InACrowdATriggerMeetsExactlyWhatItOverlaps) {
+    // Enough of each kind that the sweep sorts them in passes, spread on both sides of zero.
+    constexpr int kEach = 300;
+    std::vector<Node*> all;
+    for (int i = 0; i < 2 * kEach; ++i) {
+        const float place = static_cast<float>(i);
+        const Vec2 at{std::fmod(place * 7.31f, 60.0f) - 30, std::fmod(place * 3.17f, 8.0f) - 4};
+        const std::string name = fmt::format("{}", i);
+        all.push_back(i < kEach ? &Zone(name, at) : &Ball(name, at));
+    }
+    Step();
+    for (int i = 0; i < kEach; ++i) {
+        std::vector<std::string> overlapped;
+        for (const Node* other : all) {
+            if (other != all[i] && Distance(other->Position(), all[i]->Position()) <= 2) {
+                overlapped.push_back("+" + other->Name());
+            }
+        }
+        EXPECT_THAT(LogOf(*all[i]).Take(), UnorderedElementsAreArray(overlapped)) << all[i]->Name();
+    }
 }
 
 TEST_F(ContactTest, SwitchingGivesEntersAndExitsWhileResizingKeepsTheContact) {
