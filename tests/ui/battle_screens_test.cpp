@@ -252,5 +252,26 @@ TEST_F(BattleScreensTest, ANumberThatHasFadedIsShownAgainTheFirstFreeFirst) {
     EXPECT_EQ(pool.size(), made + 3);
 }
 
+TEST_F(BattleScreensTest, ANumberFollowsItsOwnTimingsAndStaysWithoutItsAnimation) {
+    StartQuiet();
+    UI_DamageController& numbers = *Hub().mUI_DamageController;
+    const auto& pool = numbers.list_damageUIPool;
+    const SO_Ani_DamageUI slow{.time_feedIn = 1, .time_idlingDuration = 1, .length_moveY = 1, .time_feedOut = 1};
+    numbers.DamageUI_Activate_AtWorldSpace(10, {0, 0}, false);
+    ASSERT_FALSE(pool.at(0)->isReusable);
+    pool[0]->mSO_Ani_DamageUI = &slow;
+    Wait(1.5f);
+    EXPECT_FALSE(pool[0]->isReusable) << "the game's own timings would have put it away after 0.7 s";
+    Wait(2);
+    EXPECT_TRUE(pool[0]->isReusable);
+
+    pool[0]->isAnimateScript = false;
+    numbers.DamageUI_Activate_AtWorldSpace(10, {0, 0}, false);
+    Wait(5);
+    EXPECT_FALSE(pool[0]->isReusable);
+    EXPECT_EQ(pool[0]->tmp_damage->color.a, 1);
+    EXPECT_EQ(pool[0]->tmp_damage->GetNode().LocalScale(), Vec2(1, 1));
+}
+
 }  // namespace
 }  // namespace duskrun

@@ -17,7 +17,7 @@ void UI_DamageContent::DamageUI_Activate(int damage, Color color) {
     age_ = 0;
     tmp_damage->color = color;
     tmp_damage->SetText(std::to_string(damage));
-    Pose(0, 0);
+    Pose(isAnimateScript ? 0 : 1, 0);
     GetNode().SetActive(true);
 }
 
@@ -27,7 +27,8 @@ void UI_DamageContent::NotActivate_ToReuse() {
 }
 
 void UI_DamageContent::OnUpdate() {
-    const SO_Ani_DamageUI& timing = DataBase::Inst->mSO_Ani_DamageUI;
+    if (!isAnimateScript) return;
+    const SO_Ani_DamageUI& timing = mSO_Ani_DamageUI ? *mSO_Ani_DamageUI : DataBase::Inst->mSO_Ani_DamageUI;
     const float fadeStart = timing.time_feedIn + timing.time_idlingDuration;
     age_ += Time::Delta();
     if (age_ >= fadeStart + timing.time_feedOut) return NotActivate_ToReuse();

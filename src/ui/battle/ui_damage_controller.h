@@ -4,6 +4,7 @@
 
 namespace duskrun {
 
+struct SO_Ani_DamageUI;
 class Text;
 class UI_DamageController;
 
@@ -13,6 +14,10 @@ class UI_DamageContent : public Component {
 public:
     Ref<Text> tmp_damage;
     bool isReusable = true;
+    /// The timings of its showing; the game's own when not set.
+    const SO_Ani_DamageUI* mSO_Ani_DamageUI = nullptr;
+    /// Off, a number stays shown as it appeared until it is put away.
+    bool isAnimateScript = true;
 
     void DamageUI_Activate(int damage, Color color);
     void NotActivate_ToReuse();
