@@ -180,6 +180,18 @@ TEST_F(EnemyLife, DigsThroughARockInItsWay) {
     EXPECT_TRUE(DigableRockManager::Inst->list.empty());
 }
 
+TEST_F(EnemyLife, StrikesTheRockItLeansOnOnceEachTimeItsDiggingHasCooled) {
+    DigableRock& rock = DigableRockManager::Inst->AddRock(RockLayout::WallType::normal, {20, 0});
+    constexpr int kSolid = 1000;
+    rock.maxHealth = rock.currentHealth = kSolid;
+    Spawn(kGloop, {25, 0});
+    Until([&] { return rock.currentHealth < kSolid; });
+    const int struck = rock.currentHealth;
+    Wait(1);
+    // A blow of its digging power every quarter of a second while it leans there, not one in each physics step.
+    EXPECT_NEAR(struck - rock.currentHealth, 4, 1);
+}
+
 TEST_F(EnemyLife, TheBombKillsCommonEnemiesInReachAndWoundsTheGreat) {
     Spawner().bossHpRate = 100;
     const E_controller &near = Post(kGloop, {39, 0}), &far = Post(kGloop, {-41, 0});
