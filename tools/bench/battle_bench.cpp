@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <limits>
 #include <vector>
@@ -170,14 +171,17 @@ void BattleFrame(benchmark::State& state) {
     double pickups = 0;
     double kills = 0;
     double touching = 0;
+    double simulating = 0;
     for (auto _ : state) {
         battle.Tidy();
         const int killsBefore = GameWatcher::Inst->killCount;
+        const auto simulatedBefore = PhysicsSystem::Get().SimulationTime();
         const double start = ThreadSeconds();
         battle.Frame();
         const double took = ThreadSeconds() - start;
         state.SetIterationTime(took);
         times.push_back(took);
+        simulating += std::chrono::duration<double>(PhysicsSystem::Get().SimulationTime() - simulatedBefore).count();
         kills += GameWatcher::Inst->killCount - killsBefore;
         pickups += LyingPickups();
         touching += static_cast<double>(PhysicsSystem::Get().Contacts().TouchingCount());
@@ -187,6 +191,8 @@ void BattleFrame(benchmark::State& state) {
     state.counters["p50_ms"] = median * 1e3;
     state.counters["p99_ms"] = Percentile(times, 0.99) * 1e3;
     state.counters["p99/p50"] = Percentile(times, 0.99) / median;
+    // Box2D's own steps, whose work grows with the pairs in touch; the rest of the frame is the game's.
+    state.counters["box2d_ms"] = simulating / frames * 1e3;
     state.counters["killsPerFrame"] = kills / frames;
     const auto living = static_cast<double>(LivingEnemies());
     state.counters["living"] = living;

@@ -84,7 +84,9 @@ void PhysicsSystem::Step() {
     ForEachFetchingAhead(colliders_, [](Collider& collider) {
         if (!collider.IsTrigger()) collider.FitFixtures();
     });
+    const auto start = std::chrono::steady_clock::now();
     simulation_.Step(Time::kFixedDelta, kVelocityIterations, kPositionIterations);
+    simulationTime_ += std::chrono::steady_clock::now() - start;
     ShowBodies(1);
     FindSolidContacts();
     FindTriggerContacts();

@@ -4,6 +4,7 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     const std::vector<Collider*>& Colliders() const { return colliders_; }
     ContactTracker& Contacts() { return contacts_; }
     b2World& Simulation() { return simulation_; }
+    /// The time Box2D's own steps have taken so far, which the rest of a frame can be weighed against.
+    std::chrono::steady_clock::duration SimulationTime() const { return simulationTime_; }
     /// The static body at the origin, which rails are laid against.
     b2Body& Ground() { return *ground_; }
 
@@ -71,6 +74,7 @@ private:
 
     b2World simulation_{b2Vec2(0, 0)};
     b2Body* ground_;
+    std::chrono::steady_clock::duration simulationTime_{};
     LayerMatrix layers_;
     std::vector<Body*> bodies_;
     std::vector<Collider*> colliders_;
