@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -39,10 +40,19 @@ std::uint64_t ContactTracker::Key(const Collider& one, const Collider& other) {
     return std::uint64_t{low} << 32 | high;
 }
 
-void ContactTracker::Add(Collider& one, Collider& other) {
+ContactTracker::Contact ContactTracker::Pair(Collider& one, Collider& other, int parts, bool trigger) {
     const bool inOrder = one.ticket_ < other.ticket_;
-    const bool trigger = one.IsTrigger() || other.IsTrigger();
-    found_.push_back({Key(one, other), inOrder ? &one : &other, inOrder ? &other : &one, trigger, false});
+    return {Key(one, other), inOrder ? &one : &other, inOrder ? &other : &one, parts, trigger, false};
+}
+
+void ContactTracker::Add(Collider& one, Collider& other) {
+    found_.push_back(Pair(one, other, 0, one.IsTrigger() || other.IsTrigger()));
+}
+
+void ContactTracker::NoteSolids(Collider& one, Collider& other, int parts) {
+    // A solid keeps its ticket while it has parts in Box2D, so the end of a contact names the pair as its beginning
+    // did, even when it comes from a collider that is being switched off.
+    changes_.push_back(Pair(one, other, parts, false));
 }
 
 void ContactTracker::SortFound() {
@@ -66,22 +76,47 @@ void ContactTracker::SortFound() {
     found_.erase(std::ranges::unique(found_, {}, &Contact::key).begin(), found_.end());
 }
 
+void ContactTracker::Merge() {
+    std::ranges::sort(changes_, {}, &Contact::key);
+    spare_.clear();
+    ended_.clear();
+    // No pair has this key: the higher ticket of a pair is always the larger.
+    constexpr std::uint64_t kPast = std::numeric_limits<std::uint64_t>::max();
+    const auto keyAt = [](auto at, const std::vector<Contact>& list) { return at != list.end() ? at->key : kPast; };
+    auto earlier = contacts_.cbegin();
+    auto change = changes_.cbegin();
+    auto found = found_.cbegin();
+    while (true) {
+        const std::uint64_t key = std::min({keyAt(earlier, contacts_), keyAt(change, changes_), keyAt(found, found_)});
+        if (key == kPast) break;
+        Contact contact{};
+        if (keyAt(earlier, contacts_) == key) {
+            contact = *earlier++;
+        } else {
+            contact = keyAt(change, changes_) == key ? *change : *found;
+            contact.parts = 0;
+        }
+        for (; keyAt(change, changes_) == key; ++change) contact.parts += change->parts;
+        const bool overlapping = keyAt(found, found_) == key;
+        if (overlapping) ++found;
+        if (contact.parts > 0 || overlapping) {
+            spare_.push_back(contact);
+        } else if (contact.open) {
+            ended_.push_back(contact);
+        }
+    }
+    std::swap(contacts_, spare_);
+    changes_.clear();
+    found_.clear();
+}
+
 void ContactTracker::Deliver() {
     SortFound();
-    std::swap(contacts_, found_);
-
-    std::vector<Contact>& earlier = found_;
-    auto match = earlier.begin();
-    for (Contact& contact : contacts_) {
-        while (match != earlier.end() && match->key < contact.key) ++match;
-        if (match != earlier.end() && match->key == contact.key) contact.open = std::exchange(match->open, false);
-    }
-    for (Contact& ended : earlier) {
-        if (!ended.open) continue;
+    Merge();
+    for (Contact& ended : ended_) {
         Close(ended);
         Tell(ended, Moment::Exit);
     }
-    earlier.clear();
 
     for (Contact& contact : contacts_) {
         const bool switchedOff = Key(*contact.first, *contact.second) != contact.key;
@@ -108,6 +143,8 @@ void ContactTracker::EndContactsOf(Collider& collider) {
 void ContactTracker::Clear() {
     for (Contact& contact : contacts_) {
         if (contact.open) Close(contact);
+        // Solids that still touch begin anew in the next step, as they would if they had just met.
+        if (contact.parts > 0) changes_.push_back(contact);
     }
     contacts_.clear();
 }
