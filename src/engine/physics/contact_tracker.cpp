@@ -82,23 +82,25 @@ void ContactTracker::Merge() {
     ended_.clear();
     // No pair has this key: the higher ticket of a pair is always the larger.
     constexpr std::uint64_t kPast = std::numeric_limits<std::uint64_t>::max();
-    const auto keyAt = [](auto at, const std::vector<Contact>& list) { return at != list.end() ? at->key : kPast; };
-    auto earlier = contacts_.cbegin();
-    auto change = changes_.cbegin();
-    auto found = found_.cbegin();
+    const auto keyAt = [](const std::vector<Contact>& list, std::size_t at) {
+        return at < list.size() ? list[at].key : kPast;
+    };
+    std::size_t earlier = 0, change = 0, found = 0;
+    std::uint64_t earlierKey = keyAt(contacts_, 0), changeKey = keyAt(changes_, 0), foundKey = keyAt(found_, 0);
     while (true) {
-        const std::uint64_t key = std::min({keyAt(earlier, contacts_), keyAt(change, changes_), keyAt(found, found_)});
+        const std::uint64_t key = std::min(earlierKey, std::min(changeKey, foundKey));
         if (key == kPast) break;
-        Contact contact{};
-        if (keyAt(earlier, contacts_) == key) {
-            contact = *earlier++;
+        Contact contact;
+        if (earlierKey == key) {
+            contact = contacts_[earlier];
+            earlierKey = keyAt(contacts_, ++earlier);
         } else {
-            contact = keyAt(change, changes_) == key ? *change : *found;
+            contact = changeKey == key ? changes_[change] : found_[found];
             contact.parts = 0;
         }
-        for (; keyAt(change, changes_) == key; ++change) contact.parts += change->parts;
-        const bool overlapping = keyAt(found, found_) == key;
-        if (overlapping) ++found;
+        for (; changeKey == key; changeKey = keyAt(changes_, ++change)) contact.parts += changes_[change].parts;
+        const bool overlapping = foundKey == key;
+        if (overlapping) foundKey = keyAt(found_, ++found);
         if (contact.parts > 0 || overlapping) {
             spare_.push_back(contact);
         } else if (contact.open) {
@@ -162,19 +164,21 @@ void ContactTracker::Close(Contact& contact) {
 }
 
 void ContactTracker::Tell(const Contact& contact, Moment moment) {
+    const Hook hook = (contact.trigger ? kTriggerHooks : kCollisionHooks)[static_cast<int>(moment)];
     for (const Collision& side : {Collision{*contact.second, *contact.first}, {*contact.first, *contact.second}}) {
         Node& node = side.own.GetNode();
-        TellNode(node, side, contact.trigger, moment);
+        // Most contacts reach nobody on one side or both, which the node's hook bits show.
+        if (node.Has(hook)) TellNode(node, side, hook, moment);
+        if (!Body::AnyHearsChildContacts()) continue;
         const Body* body = side.own.body_.Get();
-        if (body && body->hearsChildContacts && &body->GetNode() != &node) {
-            TellNode(body->GetNode(), side, contact.trigger, moment);
+        if (body && body->HearsChildContacts() && &body->GetNode() != &node && body->GetNode().Has(hook)) {
+            TellNode(body->GetNode(), side, hook, moment);
         }
     }
 }
 
-void ContactTracker::TellNode(Node& node, const Collision& collision, bool trigger, Moment moment) {
-    const Hook hook = (trigger ? kTriggerHooks : kCollisionHooks)[static_cast<int>(moment)];
-    if (!node.Has(hook) || (moment == Moment::Exit && node.IsDoomed())) return;
+void ContactTracker::TellNode(Node& node, const Collision& collision, Hook hook, Moment moment) {
+    if (moment == Moment::Exit && node.IsDoomed()) return;
     // By index, since a handler may add components.
     for (std::size_t i = 0; i < node.Components().size(); ++i) {
         if (!node.ComponentHas(i, hook)) continue;

@@ -7,6 +7,7 @@ namespace duskrun {
 
 class Collider;
 class Node;
+enum class Hook : std::uint16_t;
 struct Collision;
 
 /// Turns the pairs that touch in each step into enters, stays and exits, and tells both sides.
@@ -59,7 +60,8 @@ private:
     static void Open(Contact& contact);
     static void Close(Contact& contact);
     static void Tell(const Contact& contact, Moment moment);
-    static void TellNode(Node& node, const Collision& collision, bool trigger, Moment moment);
+    /// Calls the hook on the node's components, which hear it.
+    static void TellNode(Node& node, const Collision& collision, Hook hook, Moment moment);
 
     /// All sorted by key once delivery begins.
     std::vector<Contact> contacts_;

@@ -169,7 +169,7 @@ TEST_F(ContactTest, AChildColliderReportsToItsOwnNodeUnlessTheBodyAsks) {
     EXPECT_THAT(LogOf(hero).Take(), ElementsAre("+reach"));
     EXPECT_THAT(LogOf(enemy).Take(), IsEmpty());
 
-    body.hearsChildContacts = true;
+    body.HearChildContacts(true);
     body.SetEnabled(false);
     EXPECT_THAT(Next(enemy), ElementsAre("-hero"));
     body.SetEnabled(true);
