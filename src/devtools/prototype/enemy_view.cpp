@@ -67,7 +67,7 @@ enemy& BuildGuard(Node& node, float patrol) {
     guard.shotSound = AudioClip("effects/bow_shot");
     guard.audioSource = node.Add<AudioSource>();
     guard.rb = node.Add<Body>();
-    guard.rb->hearsChildContacts = true;
+    guard.rb->HearChildContacts(true);
     node.Add<CapsuleCollider>(Vec2{1.4f, 3});
 
     Node& rig = node.AddChild("Rig");

@@ -96,6 +96,10 @@ void Body::Freeze(bool& flag, bool frozen) {
     Configure();
 }
 
+void Body::HearChildContacts(bool hear) {
+    if (std::exchange(hearsChildContacts_, hear) != hear) hearingChildContacts_ += hear ? 1 : -1;
+}
+
 void Body::OnCreate() { RejoinColliders(); }
 
 void Body::OnEnable() {

@@ -25,10 +25,14 @@ enum class BodyType : std::uint8_t {
 /// like deactivation, that drops the velocity and keeps every other setting.
 class Body : public Component {
 public:
-    /// Reports the contacts of colliders below this node to this node's components as well.
-    bool hearsChildContacts = false;
-
     explicit Body(BodyType type = BodyType::Dynamic) : type_(type) {}
+    ~Body() override { HearChildContacts(false); }
+
+    /// Reports the contacts of colliders below this node to this node's components as well.
+    void HearChildContacts(bool hear);
+    bool HearsChildContacts() const { return hearsChildContacts_; }
+    /// Whether any body hears its children's contacts: while none does, delivering a contact need not look for one.
+    static bool AnyHearsChildContacts() { return hearingChildContacts_ > 0; }
 
     BodyType Type() const { return type_; }
     void SetType(BodyType type);
@@ -91,7 +95,10 @@ private:
     /// From the world into the frame of the body, which is never scaled.
     Affine WorldToBody() const;
 
+    static inline int hearingChildContacts_ = 0;
+
     BodyType type_;
+    bool hearsChildContacts_ = false;
     bool frozenX_ = false;
     bool frozenY_ = false;
     bool frozenRotation_ = false;

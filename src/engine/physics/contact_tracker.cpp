@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -39,10 +40,19 @@ std::uint64_t ContactTracker::Key(const Collider& one, const Collider& other) {
     return std::uint64_t{low} << 32 | high;
 }
 
-void ContactTracker::Add(Collider& one, Collider& other) {
+ContactTracker::Contact ContactTracker::Pair(Collider& one, Collider& other, int parts, bool trigger) {
     const bool inOrder = one.ticket_ < other.ticket_;
-    const bool trigger = one.IsTrigger() || other.IsTrigger();
-    found_.push_back({Key(one, other), inOrder ? &one : &other, inOrder ? &other : &one, trigger, false});
+    return {Key(one, other), inOrder ? &one : &other, inOrder ? &other : &one, parts, trigger, false};
+}
+
+void ContactTracker::Add(Collider& one, Collider& other) {
+    found_.push_back(Pair(one, other, 0, one.IsTrigger() || other.IsTrigger()));
+}
+
+void ContactTracker::NoteSolids(Collider& one, Collider& other, int parts) {
+    // A solid keeps its ticket while it has parts in Box2D, so the end of a contact names the pair as its beginning
+    // did, even when it comes from a collider that is being switched off.
+    changes_.push_back(Pair(one, other, parts, false));
 }
 
 void ContactTracker::SortFound() {
@@ -66,22 +76,49 @@ void ContactTracker::SortFound() {
     found_.erase(std::ranges::unique(found_, {}, &Contact::key).begin(), found_.end());
 }
 
+void ContactTracker::Merge() {
+    std::ranges::sort(changes_, {}, &Contact::key);
+    spare_.clear();
+    ended_.clear();
+    // No pair has this key: the higher ticket of a pair is always the larger.
+    constexpr std::uint64_t kPast = std::numeric_limits<std::uint64_t>::max();
+    const auto keyAt = [](const std::vector<Contact>& list, std::size_t at) {
+        return at < list.size() ? list[at].key : kPast;
+    };
+    std::size_t earlier = 0, change = 0, found = 0;
+    std::uint64_t earlierKey = keyAt(contacts_, 0), changeKey = keyAt(changes_, 0), foundKey = keyAt(found_, 0);
+    while (true) {
+        const std::uint64_t key = std::min(earlierKey, std::min(changeKey, foundKey));
+        if (key == kPast) break;
+        Contact contact;
+        if (earlierKey == key) {
+            contact = contacts_[earlier];
+            earlierKey = keyAt(contacts_, ++earlier);
+        } else {
+            contact = changeKey == key ? changes_[change] : found_[found];
+            contact.parts = 0;
+        }
+        for (; changeKey == key; changeKey = keyAt(changes_, ++change)) contact.parts += changes_[change].parts;
+        const bool overlapping = foundKey == key;
+        if (overlapping) foundKey = keyAt(found_, ++found);
+        if (contact.parts > 0 || overlapping) {
+            spare_.push_back(contact);
+        } else if (contact.open) {
+            ended_.push_back(contact);
+        }
+    }
+    std::swap(contacts_, spare_);
+    changes_.clear();
+    found_.clear();
+}
+
 void ContactTracker::Deliver() {
     SortFound();
-    std::swap(contacts_, found_);
-
-    std::vector<Contact>& earlier = found_;
-    auto match = earlier.begin();
-    for (Contact& contact : contacts_) {
-        while (match != earlier.end() && match->key < contact.key) ++match;
-        if (match != earlier.end() && match->key == contact.key) contact.open = std::exchange(match->open, false);
-    }
-    for (Contact& ended : earlier) {
-        if (!ended.open) continue;
+    Merge();
+    for (Contact& ended : ended_) {
         Close(ended);
         Tell(ended, Moment::Exit);
     }
-    earlier.clear();
 
     for (Contact& contact : contacts_) {
         const bool switchedOff = Key(*contact.first, *contact.second) != contact.key;
@@ -108,6 +145,8 @@ void ContactTracker::EndContactsOf(Collider& collider) {
 void ContactTracker::Clear() {
     for (Contact& contact : contacts_) {
         if (contact.open) Close(contact);
+        // Solids that still touch begin anew in the next step, as they would if they had just met.
+        if (contact.parts > 0) changes_.push_back(contact);
     }
     contacts_.clear();
 }
@@ -125,19 +164,21 @@ void ContactTracker::Close(Contact& contact) {
 }
 
 void ContactTracker::Tell(const Contact& contact, Moment moment) {
+    const Hook hook = (contact.trigger ? kTriggerHooks : kCollisionHooks)[static_cast<int>(moment)];
     for (const Collision& side : {Collision{*contact.second, *contact.first}, {*contact.first, *contact.second}}) {
         Node& node = side.own.GetNode();
-        TellNode(node, side, contact.trigger, moment);
+        // Most contacts reach nobody on one side or both, which the node's hook bits show.
+        if (node.Has(hook)) TellNode(node, side, hook, moment);
+        if (!Body::AnyHearsChildContacts()) continue;
         const Body* body = side.own.body_.Get();
-        if (body && body->hearsChildContacts && &body->GetNode() != &node) {
-            TellNode(body->GetNode(), side, contact.trigger, moment);
+        if (body && body->HearsChildContacts() && &body->GetNode() != &node && body->GetNode().Has(hook)) {
+            TellNode(body->GetNode(), side, hook, moment);
         }
     }
 }
 
-void ContactTracker::TellNode(Node& node, const Collision& collision, bool trigger, Moment moment) {
-    const Hook hook = (trigger ? kTriggerHooks : kCollisionHooks)[static_cast<int>(moment)];
-    if (!node.Has(hook) || (moment == Moment::Exit && node.IsDoomed())) return;
+void ContactTracker::TellNode(Node& node, const Collision& collision, Hook hook, Moment moment) {
+    if (moment == Moment::Exit && node.IsDoomed()) return;
     // By index, since a handler may add components.
     for (std::size_t i = 0; i < node.Components().size(); ++i) {
         if (!node.ComponentHas(i, hook)) continue;

@@ -49,6 +49,7 @@ PhysicsSystem::PhysicsSystem() {
     const b2BodyDef ground;
     ground_ = simulation_.CreateBody(&ground);
     simulation_.SetContactFilter(this);
+    simulation_.SetContactListener(this);
     simulation_.SetAllowSleeping(false);
     // Each time-of-impact event rescans every contact, which a crowd pressing on a wall cannot afford.
     simulation_.SetContinuousPhysics(false);
@@ -88,27 +89,16 @@ void PhysicsSystem::Step() {
     simulation_.Step(Time::kFixedDelta, kVelocityIterations, kPositionIterations);
     simulationTime_ += std::chrono::steady_clock::now() - start;
     ShowBodies(1);
-    FindSolidContacts();
     FindTriggerContacts();
     contacts_.Deliver();
 }
 
-void PhysicsSystem::FindSolidContacts() {
-    // The pairs are listed first, so that their fixtures and colliders can be fetched ahead of noting them.
-    touching_.clear();
-    for (b2Contact* contact = simulation_.GetContactList(); contact; contact = contact->GetNext()) {
-        if (contact->IsTouching()) touching_.push_back({contact->GetFixtureA(), contact->GetFixtureB()});
-    }
-    const std::size_t count = touching_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kFetchAhead < count) {
-            for (const b2Fixture* fixture : touching_[i + kFetchAhead]) Fetch(fixture, 2 * kCacheLine);
-        }
-        if (i + kFetchAhead / 2 < count) {
-            for (b2Fixture* fixture : touching_[i + kFetchAhead / 2]) Fetch(&ColliderOf(*fixture), 2 * kCacheLine);
-        }
-        contacts_.Add(ColliderOf(*touching_[i][0]), ColliderOf(*touching_[i][1]));
-    }
+void PhysicsSystem::BeginContact(b2Contact* contact) {
+    contacts_.BeginSolids(ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB()));
+}
+
+void PhysicsSystem::EndContact(b2Contact* contact) {
+    contacts_.EndSolids(ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB()));
 }
 
 void PhysicsSystem::FindTriggerContacts() {

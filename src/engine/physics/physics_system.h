@@ -3,7 +3,6 @@
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -19,7 +18,7 @@ class Body;
 
 /// Runs the physics of a world: Box2D moves the bodies and keeps the solids apart, a sweep finds what the triggers
 /// overlap, and the contacts of both are delivered together. Only the files of this folder include it.
-class PhysicsSystem : public System, private b2ContactFilter {
+class PhysicsSystem : public System, private b2ContactFilter, private b2ContactListener {
 public:
     PhysicsSystem();
 
@@ -67,8 +66,11 @@ private:
     static void FetchParts(const Collider& collider);
 
     bool ShouldCollide(b2Fixture* one, b2Fixture* other) override;
+    /// Box2D tells of the solids' contacts as they begin and end, so that its whole list of them, most of which go on
+    /// from step to step or only come near, is not walked after each step.
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
     void Step();
-    void FindSolidContacts();
     void FindTriggerContacts();
     void ShowBodies(float progress);
 
@@ -78,8 +80,6 @@ private:
     LayerMatrix layers_;
     std::vector<Body*> bodies_;
     std::vector<Collider*> colliders_;
-    /// The fixtures of the solids that touch after a step.
-    std::vector<std::array<b2Fixture*, 2>> touching_;
     TriggerSweep sweep_;
     ContactTracker contacts_;
     std::uint32_t lastTicket_ = 0;

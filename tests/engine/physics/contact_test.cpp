@@ -93,6 +93,41 @@ TEST_F(ContactTest, LayersAndIgnoredPairsDecideForTriggersAndSolids) {
     EXPECT_THAT(Next(ball), ElementsAre("-zone"));
 }
 
+TEST_F(ContactTest, SolidsTouchWhileAnyOfTheirPartsDoThroughReshapesAndSceneLoads) {
+    // A capsule is two circles and a box: at its end the ball touches a circle and the box at once.
+    Node& pillar = At("pillar", {0, 0});
+    CapsuleCollider& capsule = pillar.Add<CapsuleCollider>(Vec2(2, 6));
+    Node& ball = Ball("ball", {0, 2.6f});
+    ball.Add<Body>();
+    EXPECT_THAT(Next(ball), ElementsAre("hit pillar"));
+    Step(20);
+    EXPECT_THAT(LogOf(ball).Take(), IsEmpty());
+    EXPECT_EQ(LogOf(ball).stays, 20);
+
+    // From the end to the side: the circle's part ends, the box's goes on.
+    ball.SetPosition({1.6f, 0});
+    EXPECT_THAT(Next(ball), IsEmpty());
+    capsule.SetSize({2.5f, 6});
+    EXPECT_THAT(Next(ball), IsEmpty());
+    EXPECT_TRUE(capsule.IsTouching(*ball.GetComponent<Collider>()));
+
+    ball.SetPosition({20, 0});
+    EXPECT_THAT(Next(ball), ElementsAre("left pillar"));
+    EXPECT_FALSE(capsule.IsTouching(*ball.GetComponent<Collider>()));
+    ball.SetPosition({0, -2.6f});
+    EXPECT_THAT(Next(ball), ElementsAre("hit pillar"));
+
+    // A load forgets the contacts of what it keeps, which meet again afterwards.
+    pillar.KeepAcrossScenes();
+    ball.KeepAcrossScenes();
+    world.RegisterScene("next", [] {});
+    world.LoadSceneNow("next");
+    EXPECT_FALSE(capsule.IsTouching(*ball.GetComponent<Collider>()));
+    EXPECT_THAT(Next(ball), ElementsAre("hit pillar"));
+    ball.GetComponent<Collider>()->SetEnabled(false);
+    EXPECT_THAT(Next(ball), ElementsAre("left pillar"));
+}
+
 TEST_F(ContactTest, HandlersMayChangeAnythingAndQueuedEntersAreDropped) {
     Node& shot = Zone("shot", {0, 0});
     Node& first = Ball("first", {1, 0});
@@ -169,7 +204,7 @@ TEST_F(ContactTest, AChildColliderReportsToItsOwnNodeUnlessTheBodyAsks) {
     EXPECT_THAT(LogOf(hero).Take(), ElementsAre("+reach"));
     EXPECT_THAT(LogOf(enemy).Take(), IsEmpty());
 
-    body.hearsChildContacts = true;
+    body.HearChildContacts(true);
     body.SetEnabled(false);
     EXPECT_THAT(Next(enemy), ElementsAre("-hero"));
     body.SetEnabled(true);
