@@ -42,6 +42,7 @@ void E_controller::Initialize(const EnemyData& enemyData) {
     mE_HP->Initialize(*this);
     mE_Move->Initialize(*this);
     mE_Attack->Initialize(*this);
+    UpdateDriven();
     const SO_DB_Enemy& table = DataBase::Inst->mSO_DB_Enemy;
     GetNode().SetLayer(enemyData.ignoreWall ? table.flyEnemyLayerIndex : table.enemyLayerIndex);
     Appear();
@@ -53,7 +54,7 @@ Task<> E_controller::Appear() {
         LogFault("Enemy {} has no model at '{}'", mSO_Enemy_this->index, mSO_Enemy_this->obejctModelPath);
         mE_HP->HpSet_ForceKill();
         mE_Attack->DeadCall_AttackEndCheck();
-        isReusable = true;
+        SetReusable();
         co_return;
     }
     mE_Model->Initialize(*model, *this);
@@ -90,16 +91,17 @@ void E_controller::AttachDeathSkills() {
 
 void E_controller::Initialize_LinerFast(Vec2 moveVec) { mE_Move->MoveVectorSet_LinerFast(moveVec); }
 
-bool E_controller::IsDriven() const {
-    return !isReusable && GetNode().IsActiveSelf() && mE_Move->currentMoveState != E_Move::MoveState::Dead;
+void E_controller::UpdateDriven() {
+    const E_Move* move = mE_Move.Get();
+    driven_ = !isReusable && GetNode().IsActiveSelf() && move && move->currentMoveState != E_Move::MoveState::Dead;
 }
 
 void E_controller::DriveFrame(float dt, const std::optional<Rect>& view) {
-    if (IsDriven()) mE_Model->Animate(dt, view);
+    if (driven_) mE_Model->Animate(dt, view);
 }
 
 void E_controller::DriveStep() {
-    if (!IsDriven()) return;
+    if (!driven_) return;
     mE_Move->Step();
     digTimer -= Time::kFixedDelta;
 }
@@ -130,6 +132,7 @@ Task<> E_controller::Die(float nockBackRate) {
     co_await Delay(static_cast<int>(nockBackRate * static_cast<float>(mSO_Enemy_this->duration_NB)), CTS.Restart());
     mE_HP->HpSet_ForceKill();
     mE_Move->Dead_VelocityZero();
+    UpdateDriven();
     mE_Model->EnemyDead();
     mE_Effect->HideWarning();
     mE_Effect->ParticleON_Dead(false);
@@ -162,7 +165,13 @@ Task<> E_controller::EnemyDeathCall_forWall() {
 
 void E_controller::ReturnToPool() {
     GetNode().SetActive(false);
+    SetReusable();
+}
+
+void E_controller::SetReusable() {
     isReusable = true;
+    UpdateDriven();
+    if (poolIndex_ && EnemyGenerator::Inst) EnemyGenerator::Inst->InstanceFreed(*poolIndex_);
 }
 
 void E_controller::GetBom() {

@@ -78,6 +78,10 @@ public:
     bool Get_isAlive() const;
 
 private:
+    friend class EnemyGenerator;
+
+    void OnEnable() override { UpdateDriven(); }
+    void OnDisable() override { UpdateDriven(); }
     void OnDestroy() override { CTS.Cancel(); }
 
     Task<> Appear();
@@ -85,12 +89,20 @@ private:
     void AttachDeathSkills();
     Task<> Die(float nockBackRate);
     void ReturnToPool();
-    bool IsDriven() const;
+    /// Frees the instance for the next set-up.
+    void SetReusable();
+    /// Works out again whether the spawner moves and animates it, after one of the things that decide it changed.
+    void UpdateDriven();
 
     /// Cancels a pending death.
     CancelSource CTS;
     float digTimer = 0.25f;
     int life_ = 0;
+    /// In use, shown and not dead. The crowd's passes ask this of every instance, dead or free, each frame and each
+    /// step; kept as a flag, it spares them a look at the node and at the mover.
+    bool driven_ = false;
+    /// Its place in the spawner's list; walls have none.
+    std::optional<std::size_t> poolIndex_;
 };
 
 /// The template of every enemy instance.

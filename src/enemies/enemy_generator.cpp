@@ -29,6 +29,7 @@ void EnemyGenerator::Initialize(const StageData& stageData) {
     thisStageData = &stageData;
     targetPlayer = Player_Manager::Inst->GetNode();
     list_enemyCont.clear();
+    firstMaybeFree_ = 0;
     list_enemyCont_forWall.clear();
     list_enemyBullet.clear();
     LoadRows();
@@ -197,13 +198,15 @@ Vec2 EnemyGenerator::PositionOnSquare() const {
 bool EnemyGenerator::IsOverlapping(Vec2 position) { return !Physics::OverlapBox(position, kFreeSpotSize).empty(); }
 
 Ref<E_controller> EnemyGenerator::EnemyGenerate(bool forceCreate) {
-    for (const Ref<E_controller>& enemy : list_enemyCont) {
-        if (enemy->isReusable) return enemy;
+    for (; firstMaybeFree_ < list_enemyCont.size(); ++firstMaybeFree_) {
+        if (const Ref<E_controller>& enemy = list_enemyCont[firstMaybeFree_]; enemy->isReusable) return enemy;
     }
     if (!forceCreate && ActiveEnemyCount >= maxEnemyCount) return nullptr;
     Node& node = Instantiate(pf_enemy, trans_enemyPool.Get());
     node.SetName(fmt::format("Enemy_{}", totalCreateCount++));
-    return list_enemyCont.emplace_back(node.GetComponent<E_controller>());
+    E_controller& enemy = *node.GetComponent<E_controller>();
+    enemy.poolIndex_ = list_enemyCont.size();
+    return list_enemyCont.emplace_back(enemy);
 }
 
 Ref<E_controller> EnemyGenerator::Spawn(int enemyId, Vec2 position, bool forceCreate) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -107,6 +108,8 @@ public:
     /// Takes an instance, places it and sets it up as the enemy with this id. Absent at the cap or for an unknown id.
     Ref<E_controller> Spawn(int enemyId, Vec2 position, bool forceCreate = true);
     void ActiveEnemyCount_Mod(int modCount) { ActiveEnemyCount += modCount; }
+    /// The instance at this place of `list_enemyCont` has gone back to the pool.
+    void InstanceFreed(std::size_t poolIndex) { firstMaybeFree_ = std::min(firstMaybeFree_, poolIndex); }
     void AnimFPS_Set();
     void GameOverCallBack();
 
@@ -175,6 +178,9 @@ private:
     CancelSource CTS_Boss;
     Vec2 posi_lastGenerate{0, 0};
     float timer_regenerateCheck = 0;
+    /// Every instance of `list_enemyCont` before this place is in use. Spawns come several a frame, and searching
+    /// the whole crowd for the first free instance fetched every enemy in use.
+    std::size_t firstMaybeFree_ = 0;
     int counter_regenerateCheck = 0;
     Ref<ParticleSystem> particle_eliteDead;
     std::vector<Ref<ParticleSystem>> list_particle_bossPosi;

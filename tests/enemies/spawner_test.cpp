@@ -45,6 +45,22 @@ TEST_F(EnemySpawner, WavesFollowTheTimerUpToTheCap) {
     EXPECT_EQ(Spawner().ActiveEnemyCount, 6);
 }
 
+TEST_F(EnemySpawner, TakesTheFirstFreeInstanceWhateverTheOrderTheyFellIn) {
+    E_controller& first = Post(kGloop, {30, 0});
+    E_controller& second = Post(kGloop, {-30, 0});
+    Post(kGloop, {0, 30});
+    const auto& pool = Spawner().list_enemyCont;
+    const std::size_t made = pool.size();
+    ASSERT_LT(std::ranges::find(pool, &first), std::ranges::find(pool, &second));
+    Retire(second);
+    Retire(first);
+    EXPECT_EQ(Spawner().Spawn(kGloop, {0, -30}).Get(), &first);
+    EXPECT_EQ(Spawner().Spawn(kGloop, {0, -40}).Get(), &second);
+    EXPECT_EQ(pool.size(), made);
+    Spawner().Spawn(kGloop, {0, -50});
+    EXPECT_EQ(pool.size(), made + 1) << "with none free, a new instance is made";
+}
+
 TEST_F(EnemySpawner, TheRingSuitsTheField) {
     const struct {
         int stage;
