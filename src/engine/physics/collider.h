@@ -83,8 +83,9 @@ private:
     void DropFixtures();
     b2Body& OwnHolder();
 
-    // What the passes over the crowd read comes first, so that a collider costs them few cache lines: refreshing and
-    // fitting read up to the outline's first point, meeting another reads the outline, the body and the ignored.
+    // What the passes over the crowd read comes first, so that a collider costs them few cache lines: refreshing
+    // reads as far as the outline's first point, fitting as far as the fitted outline's count, and meeting another
+    // reads the outline, the body and the ignored.
     ColliderKind kind_;
     bool reshaped_ = true;
     bool empty_ = false;
