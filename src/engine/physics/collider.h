@@ -83,6 +83,9 @@ private:
     void DropFixtures();
     b2Body& OwnHolder();
 
+    // What the passes over the crowd read comes first, so that a collider costs them few cache lines: refreshing
+    // reads as far as the outline's first point, fitting as far as the fitted outline's count, and meeting another
+    // reads the outline, the body and the ignored.
     ColliderKind kind_;
     bool reshaped_ = true;
     bool empty_ = false;
@@ -90,22 +93,23 @@ private:
     /// Names this spell of being switched on, and orders contacts. Zero while off.
     std::uint32_t ticket_ = 0;
     std::uint64_t seenVersion_ = 0;
-    int contactCount_ = 0;
-    std::size_t slot_ = 0;
-    Ref<Body> body_;
     /// Its node, held plainly while it is switched on: the passes over the crowd read it without a reference's check.
     Node* host_ = nullptr;
+    Ref<Body> body_;
     Rect bounds_{};
+    Vec2 offset_{0, 0};
+    /// The node's turned and scaled axes and the body's angle when the fixtures were made.
+    float fittedDegrees_ = 0;
+    Vec2 fittedAxes_[2]{};
+    std::vector<Ref<Collider>> ignored_;
     Outline outline_;
     Outline fitted_;
-    /// The node's turned and scaled axes and the body's angle when the fixtures were made.
-    Vec2 fittedAxes_[2]{};
-    float fittedDegrees_ = 0;
-    Vec2 offset_{0, 0};
+
+    int contactCount_ = 0;
+    std::size_t slot_ = 0;
     std::vector<b2Fixture*> fixtures_;
     /// The static body that holds the fixtures of a solid without a body, while it has any.
     b2Body* holder_ = nullptr;
-    std::vector<Ref<Collider>> ignored_;
 };
 
 /// Under an uneven scale it stays a circle, by the larger factor.

@@ -107,7 +107,8 @@ void PhysicsSystem::FindTriggerContacts() {
     });
     sweep_.Run(layers_, [this](Collider& one, Collider& other) {
         if (!one.outline_.Overlaps(other.outline_)) return;
-        const bool shareBody = one.body_ && one.body_ == other.body_;
+        // The same life of one body, which must still be alive; comparing the names first spares the look-ups.
+        const bool shareBody = one.body_.Id() == other.body_.Id() && one.body_;
         if (!shareBody && !one.Ignores(other)) contacts_.Add(one, other);
     });
 }

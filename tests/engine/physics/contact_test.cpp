@@ -236,6 +236,43 @@ TEST_P(CrowdContactTest, CrowdsOfTriggersFindExactlyThePairsThatOverlapInTheOrde
     }
 }
 
+TEST_F(ContactTest, ACrowdThatMovesJumpsAndSwitchesKeepsFindingExactlyWhatOverlaps) {
+    // Over many steps: drifts, jumps across the field, colliders that leave, come back or change layer.
+    RandomSource random(11);
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 300; ++i) {
+        const Vec2 position{random.Range(0.0f, 40.0f), random.Range(0.0f, 6.0f)};
+        nodes.push_back(&Ball(std::to_string(i), position, i % 3 == 0 ? ColliderKind::Solid : ColliderKind::Trigger));
+    }
+    for (int step = 0; step < 40; ++step) {
+        for (Node* node : nodes) {
+            const float roll = random.Range(0.0f, 1.0f);
+            if (roll < 0.02f) {
+                node->SetActive(!node->IsActiveSelf());
+            } else if (roll < 0.04f) {
+                node->SetLayer(1 - node->Layer());
+            } else if (roll < (step % 10 == 9 ? 0.5f : 0.06f)) {
+                node->SetPosition({random.Range(0.0f, 40.0f), random.Range(0.0f, 6.0f)});
+            } else {
+                node->SetPosition(node->Position() + Vec2{random.Range(-0.4f, 0.4f), random.Range(-0.2f, 0.2f)});
+            }
+        }
+        Step();
+        int touching = 0;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const Collider& one = *nodes[i]->GetComponent<Collider>();
+            for (std::size_t j = i + 1; j < nodes.size(); ++j) {
+                const Collider& other = *nodes[j]->GetComponent<Collider>();
+                const bool expected = (one.IsTrigger() || other.IsTrigger()) && nodes[i]->IsActive() &&
+                                      nodes[j]->IsActive() && Distance(nodes[i]->Position(), nodes[j]->Position()) <= 2;
+                touching += expected ? 1 : 0;
+                ASSERT_EQ(one.IsTouching(other), expected) << "step " << step << ": " << i << " and " << j;
+            }
+        }
+        EXPECT_GT(touching, 100) << "step " << step;
+    }
+}
+
 TEST_F(ContactTest, QueriesTakeAMaskSkipTriggersAndSeeThisFramesMoves) {
     Ball("around the origin", {0, 0});
     Zone("zone", {3, 0});
