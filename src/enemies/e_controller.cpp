@@ -64,6 +64,8 @@ Task<> E_controller::Appear() {
     if (Type() == EnemyType::Boss) UI_Manager::Inst->BossHP_Initialize(mSO_Enemy_this->index);
     if (Type() == EnemyType::Wall) mE_Move->RB->FreezeAll(true);
     GetNode().SetActive(true);
+    // Its enable hook does not run while the pool above it is hidden.
+    UpdateDriven();
     AttachDeathSkills();
     isLowPFS_amin = true;
 }
