@@ -14,11 +14,11 @@ constexpr float kTouchRadius = 1.1f;
 constexpr int kNoGlow = -1;
 constexpr const char* kBoxArt = "field/item_box";
 
-/// How far a pickup's clips may carry its picture: the pop's leap and the largest scale, with a unit more for what the
-/// camera moves in a frame.
+/// How far a pickup's clips may carry its picture: the pop's leap and the largest scale, with two units more for what
+/// the camera moves after the clips of a frame, following the hero and shaking.
 float ReachOfClips(Sprite picture) {
     const Vec2 size = picture.WorldSize();
-    return 1.6f + 1.3f * std::max(size.x, size.y) + 1;
+    return 1.6f + 1.3f * std::max(size.x, size.y) + 2;
 }
 
 /// Hundreds of pickups share these.
