@@ -180,10 +180,11 @@ Vec2 ClipPlayer::RestOf(const Node& node, Clip::Channel channel) const {
 
 void ClipPlayer::Pose(int index, float time, bool transforms, bool others) {
     if (index == current_) unposed_ = !transforms;
+    const bool every = transforms && others;
     // Looked up afresh for each track, since showing a node runs hooks that may add clips.
     for (std::size_t i = 0; i < entries_[index].bindings.size(); ++i) {
         const Clip::Track& track = entries_[index].clip.Tracks()[i];
-        if (!(track.channel == Clip::Channel::Other ? others : transforms)) continue;
+        if (!every && (track.channel == Clip::Channel::Other ? !others : !transforms)) continue;
         const Binding& binding = entries_[index].bindings[i];
         if (Node* node = binding.node.Get()) track.Apply(*node, time, binding.rest);
     }
@@ -201,8 +202,7 @@ bool ClipPlayer::RunTo(float time, bool seen) {
     const auto& moments = entries_[current_].clip.Moments();
     time_ = time;
     // What a mark's listener reads is posed, in sight or not.
-    const bool due = nextMoment_ < moments.size() && moments[nextMoment_].time <= time;
-    Pose(current_, time, seen || due);
+    Pose(current_, time, seen || (nextMoment_ < moments.size() && moments[nextMoment_].time <= time));
     while (run == run_ && nextMoment_ < moments.size() && moments[nextMoment_].time <= time) {
         const Clip::Moment& moment = moments[nextMoment_++];
         if (moment.action) {
