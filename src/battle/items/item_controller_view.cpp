@@ -14,6 +14,13 @@ constexpr float kTouchRadius = 1.1f;
 constexpr int kNoGlow = -1;
 constexpr const char* kBoxArt = "field/item_box";
 
+/// How far a pickup's clips may carry its picture: the pop's leap and the largest scale, with two units more for what
+/// the camera moves after the clips of a frame, following the hero and shaking.
+float ReachOfClips(Sprite picture) {
+    const Vec2 size = picture.WorldSize();
+    return 1.6f + 1.3f * std::max(size.x, size.y) + 2;
+}
+
 /// Hundreds of pickups share these.
 void AddClips(ClipPlayer& player) {
     static const Clip pop =
@@ -94,6 +101,7 @@ void ItemController::ShowItem() {
     if (itemData->particle_rareNumber != kNoGlow) particle_itemIdling->Play();
     // Keeps a heap of drops from bobbing in step.
     anim->speed = RandomSource::Cosmetic().Range(0.85f, 1.15f);
+    anim->sightReach = ReachOfClips(itemData->itemSprite);
     anim->Play("Pop");
 }
 
@@ -102,6 +110,7 @@ void ItemController::ShowBox() {
     itemRenderer->SetEnabled(false);
     CastShadow(Sprite(kBoxArt));
     ShowGlow(kNoGlow);
+    anim->sightReach = ReachOfClips(Sprite(kBoxArt));
     anim->Play("Box");
 }
 

@@ -104,7 +104,7 @@ void Animator::Pose() {
         for (const Clip::Track& track : playhead.state->clip.Tracks()) {
             const ClipTarget& target = track.target;
             Node& node = target.node ? *target.node : target.path.empty() ? GetNode() : *GetNode().Find(target.path);
-            track.apply(node, playhead.time, RestOf(node, track.channel));
+            track.Apply(node, playhead.time, RestOf(node, track.channel));
         }
     }
 }

@@ -19,43 +19,61 @@ float& AlphaOf(Node& node) {
     return ColorOf(node).a;
 }
 
+/// A turn's degrees and a scale's single factor, as the pose of a node's transform.
+Curve<Vec2> AsPose(const Curve<float>& curve, bool uniform) {
+    std::vector<Curve<Vec2>::Key> keys;
+    keys.reserve(curve.Keys().size());
+    for (const auto& [time, value, ease] : curve.Keys()) keys.push_back({time, {value, uniform ? value : 0}, ease});
+    return Curve<Vec2>(std::move(keys));
+}
+
 }  // namespace
+
+void Clip::Track::Apply(Node& node, float time, Vec2 rest) const {
+    switch (channel) {
+        case Channel::Position: return node.SetLocalPosition(rest + pose.At(time));
+        case Channel::Rotation: return node.SetLocalRotation(rest.x + pose.At(time).x);
+        case Channel::Scale: return node.SetLocalScale(rest * pose.At(time));
+        case Channel::Other: return drive(node, time);
+    }
+}
 
 Clip::Clip(std::string name) : content_(std::make_shared<Content>()) { content_->name = std::move(name); }
 
-template <class T, class Setter>
-Clip& Clip::AddTrack(ClipTarget target, Channel channel, Curve<T> curve, Setter set) {
+Clip& Clip::AddPose(ClipTarget target, Channel channel, Curve<Vec2> curve) {
     Lasting(curve.Duration());
-    auto apply = [curve = std::move(curve), set = std::move(set)](Node& node, float time, Vec2 rest) {
-        set(node, curve.At(time), rest);
+    content_->tracks.push_back({std::move(target), channel, std::move(curve), nullptr});
+    return *this;
+}
+
+template <class T, class Setter>
+Clip& Clip::AddTrack(ClipTarget target, Curve<T> curve, Setter set) {
+    Lasting(curve.Duration());
+    auto drive = [curve = std::move(curve), set = std::move(set)](Node& node, float time) {
+        set(node, curve.At(time));
     };
-    content_->tracks.push_back({std::move(target), channel, std::move(apply)});
+    content_->tracks.push_back({std::move(target), Channel::Other, Curve<Vec2>(), std::move(drive)});
     return *this;
 }
 
 Clip& Clip::Move(ClipTarget target, Curve<Vec2> offset) {
-    return AddTrack(std::move(target), Channel::Position, std::move(offset),
-                    [](Node& node, Vec2 value, Vec2 rest) { node.SetLocalPosition(rest + value); });
+    return AddPose(std::move(target), Channel::Position, std::move(offset));
 }
 
 Clip& Clip::Turn(ClipTarget target, Curve<float> degrees) {
-    return AddTrack(std::move(target), Channel::Rotation, std::move(degrees),
-                    [](Node& node, float value, Vec2 rest) { node.SetLocalRotation(rest.x + value); });
+    return AddPose(std::move(target), Channel::Rotation, AsPose(degrees, false));
 }
 
 Clip& Clip::Scale(ClipTarget target, Curve<float> factor) {
-    return AddTrack(std::move(target), Channel::Scale, std::move(factor),
-                    [](Node& node, float value, Vec2 rest) { node.SetLocalScale(rest * value); });
+    return AddPose(std::move(target), Channel::Scale, AsPose(factor, true));
 }
 
 Clip& Clip::Stretch(ClipTarget target, Curve<Vec2> factors) {
-    return AddTrack(std::move(target), Channel::Scale, std::move(factors),
-                    [](Node& node, Vec2 value, Vec2 rest) { node.SetLocalScale(rest * value); });
+    return AddPose(std::move(target), Channel::Scale, std::move(factors));
 }
 
 Clip& Clip::Show(ClipTarget target, Curve<bool> shown) {
-    return AddTrack(std::move(target), Channel::Other, std::move(shown),
-                    [](Node& node, bool value, Vec2) { node.SetActive(value); });
+    return AddTrack(std::move(target), std::move(shown), [](Node& node, bool value) { node.SetActive(value); });
 }
 
 Clip& Clip::Fade(ClipTarget target, Curve<float> alpha) {
@@ -63,13 +81,11 @@ Clip& Clip::Fade(ClipTarget target, Curve<float> alpha) {
 }
 
 Clip& Clip::Tint(ClipTarget target, Curve<Color> color) {
-    return AddTrack(std::move(target), Channel::Other, std::move(color),
-                    [](Node& node, Color value, Vec2) { ColorOf(node) = value; });
+    return AddTrack(std::move(target), std::move(color), [](Node& node, Color value) { ColorOf(node) = value; });
 }
 
 Clip& Clip::Drive(ClipTarget target, Curve<float> value, std::function<void(Node&, float)> set) {
-    return AddTrack(std::move(target), Channel::Other, std::move(value),
-                    [set = std::move(set)](Node& node, float now, Vec2) { set(node, now); });
+    return AddTrack(std::move(target), std::move(value), std::move(set));
 }
 
 Clip& Clip::Mark(float time, std::string name) { return AddMoment({time, std::move(name), nullptr}); }

@@ -34,8 +34,13 @@ public:
     struct Track {
         ClipTarget target;
         Channel channel;
+        /// What a track of the node's transform does to the rest value: an offset, degrees added (in x), or factors.
+        Curve<Vec2> pose;
+        /// Sets the value of a track of the channel `Other`.
+        std::function<void(Node& node, float time)> drive;
+
         /// `rest` is the value that the channel had before any clip touched it; a rotation is in its x.
-        std::function<void(Node& node, float time, Vec2 rest)> apply;
+        void Apply(Node& node, float time, Vec2 rest) const;
     };
 
     struct Moment {
@@ -91,8 +96,9 @@ private:
         std::vector<Moment> moments;
     };
 
+    Clip& AddPose(ClipTarget target, Channel channel, Curve<Vec2> curve);
     template <class T, class Setter>
-    Clip& AddTrack(ClipTarget target, Channel channel, Curve<T> curve, Setter set);
+    Clip& AddTrack(ClipTarget target, Curve<T> curve, Setter set);
     Clip& AddMoment(Moment moment);
 
     std::shared_ptr<Content> content_;

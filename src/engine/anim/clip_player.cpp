@@ -4,11 +4,15 @@
 #include <stdexcept>
 
 #include "engine/anim/ticker.h"
+#include "engine/render/camera.h"
 
 namespace duskrun {
 namespace {
 
 using ClipTicker = Ticker<ClipPlayer, Phase::Clips>;
+
+/// What the main camera sees while the players step themselves; nothing without a camera.
+std::optional<Rect> viewOfTicks;
 
 Vec2 Read(const Node& node, Clip::Channel channel) {
     if (channel == Clip::Channel::Position) return node.LocalPosition();
@@ -46,6 +50,7 @@ void ClipPlayer::Play(std::string_view clip) { Start(Require(clip)); }
 void ClipPlayer::Play() { Start(default_); }
 
 void ClipPlayer::Stop() {
+    PoseLeftOut();
     playing_ = false;
     ++run_;
 }
@@ -53,17 +58,20 @@ void ClipPlayer::Stop() {
 void ClipPlayer::Rewind(std::string_view clip) { RewindAt(Require(clip)); }
 void ClipPlayer::Rewind() { RewindAt(default_); }
 
-void ClipPlayer::Advance(float seconds) {
+void ClipPlayer::Advance(float seconds) { Step(seconds, true); }
+
+void ClipPlayer::Step(float seconds, bool seen) {
     if (current_ == kNone && playOnEnable) Play();
     if (!playing_) return;
     const float length = CurrentLength();
     const bool loops = entries_[current_].clip.Loops();
     float goal = time_ + std::max(seconds * speed, 0.0f);
     for (; loops && length > 0 && goal >= length; goal -= length) {
-        if (!RunTo(length)) return;
+        if (!RunTo(length, seen)) return;
         nextMoment_ = 0;
     }
-    if (RunTo(std::min(goal, length)) && !loops && goal >= length) Finish();
+    const bool ends = !loops && goal >= length;
+    if (RunTo(std::min(goal, length), seen || ends) && ends) Finish();
 }
 
 std::string_view ClipPlayer::CurrentClip() const {
@@ -96,10 +104,26 @@ void ClipPlayer::OnEnable() {
 }
 
 void ClipPlayer::OnDisable() {
-    if (!GetNode().IsActive()) Stop();
+    if (!GetNode().IsActive()) return Stop();
+    PoseLeftOut();
 }
 
-void ClipPlayer::Tick() { Advance(unscaled ? Time::UnscaledDelta() : Time::Delta()); }
+void ClipPlayer::PoseLeftOut() {
+    if (unposed_ && playing_) Pose(current_, time_, true, false);
+}
+
+void ClipPlayer::Tick() { Step(unscaled ? Time::UnscaledDelta() : Time::Delta(), InSight()); }
+
+void ClipPlayer::BeginTicks() {
+    // Clips do not move the camera, so one look serves the whole pass.
+    const Camera* camera = Camera::Main();
+    viewOfTicks = camera ? std::optional(camera->ViewRect()) : std::nullopt;
+}
+
+bool ClipPlayer::InSight() const {
+    if (sightReach <= 0 || !viewOfTicks) return true;
+    return viewOfTicks->Overlaps(Rect::FromCenter(GetNode().Position(), Vec2(2 * sightReach)));
+}
 
 int ClipPlayer::IndexOf(std::string_view clip) const {
     const auto found = std::ranges::find_if(entries_, [&](const Entry& entry) { return entry.clip.Name() == clip; });
@@ -154,11 +178,15 @@ Vec2 ClipPlayer::RestOf(const Node& node, Clip::Channel channel) const {
     return Read(node, channel);
 }
 
-void ClipPlayer::Pose(int index, float time) {
+void ClipPlayer::Pose(int index, float time, bool transforms, bool others) {
+    if (index == current_) unposed_ = !transforms;
+    const bool every = transforms && others;
     // Looked up afresh for each track, since showing a node runs hooks that may add clips.
     for (std::size_t i = 0; i < entries_[index].bindings.size(); ++i) {
-        const auto [node, rest] = entries_[index].bindings[i];
-        if (node) entries_[index].clip.Tracks()[i].apply(*node, time, rest);
+        const Clip::Track& track = entries_[index].clip.Tracks()[i];
+        if (!every && (track.channel == Clip::Channel::Other ? !others : !transforms)) continue;
+        const Binding& binding = entries_[index].bindings[i];
+        if (Node* node = binding.node.Get()) track.Apply(*node, time, binding.rest);
     }
 }
 
@@ -169,11 +197,12 @@ void ClipPlayer::RestorePose(const Entry& entry) {
     }
 }
 
-bool ClipPlayer::RunTo(float time) {
+bool ClipPlayer::RunTo(float time, bool seen) {
     const std::uint32_t run = run_;
     const auto& moments = entries_[current_].clip.Moments();
     time_ = time;
-    Pose(current_, time);
+    // What a mark's listener reads is posed, in sight or not.
+    Pose(current_, time, seen || (nextMoment_ < moments.size() && moments[nextMoment_].time <= time));
     while (run == run_ && nextMoment_ < moments.size() && moments[nextMoment_].time <= time) {
         const Clip::Moment& moment = moments[nextMoment_++];
         if (moment.action) {

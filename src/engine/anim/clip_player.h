@@ -24,6 +24,11 @@ public:
     /// Plays on while the game is paused.
     bool unscaled = false;
     float speed = 1;
+    /// How far in the world what its clips move, turn and scale reaches from its node. Above 0, a player that steps
+    /// itself leaves those tracks unposed while that reach lies out of the main camera's sight, and poses them at the
+    /// time reached as it comes near, before a mark, and when it stops. The reach should also cover what the camera
+    /// moves in the rest of the frame.
+    float sightReach = 0;
 
     /// A clip passed one of its marks.
     Event<const std::string&> marked;
@@ -87,6 +92,8 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// Takes the camera's view for the players that step themselves this frame.
+    static void BeginTicks();
     bool WantsTicks() const { return playing_ && IsActiveAndEnabled(); }
     void Tick();
 
@@ -97,10 +104,16 @@ private:
     void RewindAt(int index);
     void Bind(Entry& entry);
     Vec2 RestOf(const Node& node, Clip::Channel channel) const;
-    void Pose(int index, float time);
+    bool InSight() const;
+    void Step(float seconds, bool seen);
+    /// `transforms` and `others` choose the tracks: those of the nodes' transforms, and the rest.
+    void Pose(int index, float time, bool transforms = true, bool others = true);
     void RestorePose(const Entry& entry);
-    /// Shows the pose at `time` and passes the moments up to it. False if one of them stopped or changed the clip.
-    bool RunTo(float time);
+    /// Poses the transforms that were left out of sight, before the player pauses or stops.
+    void PoseLeftOut();
+    /// Shows the pose at `time`, without the transforms unless `seen`, and passes the moments up to it. False if one
+    /// of them stopped or changed the clip.
+    bool RunTo(float time, bool seen);
     void Finish();
 
     std::vector<Entry> entries_;
@@ -113,6 +126,8 @@ private:
     std::uint32_t run_ = 0;
     bool playing_ = false;
     bool ticking_ = false;
+    /// The current clip's transforms were last left out of sight, and do not show `time_`.
+    bool unposed_ = false;
 };
 
 }  // namespace duskrun

@@ -22,6 +22,8 @@ public:
         Ease ease = Ease::Linear;
     };
 
+    /// Without keys, for a track that has no value of this kind.
+    Curve() = default;
     Curve(std::initializer_list<Key> keys) : keys_(keys) {}
     explicit Curve(std::vector<Key> keys) : keys_(std::move(keys)) {}
 
@@ -31,14 +33,17 @@ public:
         const Key& last = *(next - 1);
         if constexpr (!std::is_same_v<T, bool>) {
             if (next != keys_.end()) {
+                const float progress = (time - last.time) / (next->time - last.time);
+                // Most keys are linear, which needs no call.
                 return Lerp(last.value, next->value,
-                            Evaluate(next->ease, (time - last.time) / (next->time - last.time)));
+                            next->ease == Ease::Linear ? Clamp01(progress) : Evaluate(next->ease, progress));
             }
         }
         return last.value;
     }
 
     float Duration() const { return keys_.empty() ? 0 : keys_.back().time; }
+    const std::vector<Key>& Keys() const { return keys_; }
 
 private:
     std::vector<Key> keys_;

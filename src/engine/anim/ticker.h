@@ -8,7 +8,8 @@
 namespace duskrun {
 
 /// Steps the components of one type that have something to play, so that the idle ones cost nothing.
-/// `T` has a flag `ticking_`, a `Tick()` and a `WantsTicks()`; it is dropped once that answers false.
+/// `T` has a flag `ticking_`, a `Tick()` and a `WantsTicks()`; it is dropped once that answers false. A static
+/// `BeginTicks()`, if `T` has one, runs before each pass.
 template <class T, Phase kPhase>
 class Ticker : public System {
 public:
@@ -18,6 +19,7 @@ public:
 
     void Run(Phase phase) override {
         if (phase != kPhase) return;
+        if constexpr (requires { T::BeginTicks(); }) T::BeginTicks();
         // By index, since one tick may wake others.
         for (std::size_t i = 0; i < awake_.size(); ++i) {
             T* component = awake_[i].Get();

@@ -1,5 +1,6 @@
 #include "engine/anim/clip_player.h"
 
+#include "engine/render/camera.h"
 #include "support/engine_test.h"
 
 namespace duskrun {
@@ -93,6 +94,38 @@ TEST_F(ClipPlayerTest, AClipAskedForWhileHiddenPlaysOnceShownAndUnscaledOnesIgno
     player.unscaled = true;
     StepSeconds(0.25f);
     EXPECT_THAT(heard, ElementsAre("bang"));
+}
+
+TEST_F(ClipPlayerTest, OutOfSightTheTransformsWaitForTheCameraAMarkOrTheEnd) {
+    Node::Create("Camera").Add<Camera>().size = 5;
+    // The rise's height over its time, as a mark's listener sees it.
+    std::vector<float> paces;
+    player.marked.Add([&](const std::string&) { paces.push_back(arm.LocalPosition().y / player.CurrentTime()); });
+    player.Add(Clip("Bob").Move("Arm", {{0, {0, 0}}, {1, {0, 4}}}).Loop())
+        .Add(Clip("Rise").Move("Arm", {{0, {0, 0}}, {1, {0, 8}}}).Mark(0.5f, "half"));
+    player.sightReach = 2;
+    node.SetLocalPosition({100, 0});
+    player.Play("Bob");
+    StepSeconds(0.5f);
+    EXPECT_EQ(arm.LocalPosition(), Vec2(10, 0));
+    EXPECT_GT(player.CurrentTime(), 0.4f);
+
+    // Near enough that only the reach is in sight.
+    node.SetLocalPosition({0, 6.5f});
+    Step();
+    EXPECT_EQ(arm.LocalPosition(), Vec2(10, 4 * player.CurrentTime()));
+    node.SetLocalPosition({100, 0});
+    StepSeconds(0.25f);
+    EXPECT_LT(arm.LocalPosition().y, 4 * player.CurrentTime());
+    player.SetEnabled(false);
+    EXPECT_EQ(arm.LocalPosition(), Vec2(10, 4 * player.CurrentTime()));
+    player.SetEnabled(true);
+
+    player.Play("Rise");
+    StepSeconds(2);
+    EXPECT_THAT(paces, ElementsAre(8));
+    EXPECT_EQ(arm.LocalPosition(), Vec2(10, 8));
+    EXPECT_FALSE(player.IsPlaying());
 }
 
 }  // namespace
