@@ -102,6 +102,22 @@ TEST_F(EnemyLife, ADashThatOutlastsItDisturbsNeitherTheCorpseNorTheNextEnemy) {
     EXPECT_THAT(Where(enemy), IsNear(Vec2(59, 0), 0.2)) << "it stays where it was put";
 }
 
+TEST_F(EnemyLife, IsDrivenOnceShownAndAgainWhenReusedEvenWhileItsPoolIsHidden) {
+    // Hidden above it, the enemy's own enable hooks stay silent; its drive must follow its own switch regardless.
+    Spawner().trans_enemyPool->SetActive(false);
+    const Ref<E_controller> enemy = Spawner().Spawn(kGloop, {30, 0});
+    for (const Vec2& side : {Vec2(0, 30), Vec2(0, -30)}) {
+        SCOPED_TRACE(side.y);
+        Until([&] { return enemy->GetNode().IsActiveSelf(); });
+        enemy->GetNode().SetPosition(side);
+        driver->Step(1);
+        EXPECT_THAT(enemy->mE_Move->moveVector, IsNear(-Normalized(side), 1e-4)) << "it turns to chase the hero";
+        Retire(*enemy);
+        ASSERT_EQ(Spawner().Spawn(kGloop, {30, 0}).Get(), enemy.Get());
+    }
+    Spawner().trans_enemyPool->SetActive(true);
+}
+
 TEST_F(EnemyLife, MovesAtItsRowsSpeedInItsOwnWay) {
     const E_controller& chaser = Spawn(kGloop, {60, 0});
     const E_controller& slowed = Spawn(kGloop, {-60, 0});
