@@ -5,6 +5,7 @@
 #include "battle/items/item_controller.h"
 #include "battle/items/item_generator.h"
 #include "data/data_base.h"
+#include "engine/anim/particle_system.h"
 #include "support/armed_battle_test.h"
 
 namespace duskrun {
@@ -66,6 +67,19 @@ TEST_F(PickupTest, AnAttackBreaksABoxAndAnEmptyOneGoes) {
     Hero().GetNode().SetPosition({12, 0});
     Wait(1);
     EXPECT_EQ(Watcher().getCoin, Row(kCoin)->Value);
+}
+
+TEST_F(PickupTest, ARareItemsGlowGoesOutWhenItIsReleasedAndABrokenBoxKeepsItsSparkle) {
+    ItemController& magnet = Place(kMagnet, {0, 20});
+    const Node& glow = *magnet.particle_effects.at(static_cast<size_t>(Row(kMagnet)->particle_rareNumber));
+    EXPECT_TRUE(glow.IsActiveSelf());
+    magnet.ItemGet_ToSleep();
+    EXPECT_FALSE(glow.IsActiveSelf());
+
+    ItemController& box = PlaceBox(Row(kBomb), {12, 0});
+    Until([&] { return !box.inBox; });
+    EXPECT_TRUE(box.particle_effects.at(0)->IsActiveSelf());
+    EXPECT_TRUE(box.particle_itemIdling->IsPlaying());
 }
 
 TEST_F(PickupTest, FarBallsAreRecycledButNotInAMagnetsPull) {

@@ -138,6 +138,7 @@ void ItemController::ItemGet_ToSleep() {
     inBox = false;
     col->SetEnabled(false);
     GetNode().SetActive(false);
+    if (itemData) HideGlow();
     if (const auto guideEnd = std::exchange(eve_followUIFin, nullptr)) guideEnd->Raise();
     itemData = nullptr;
     isReusable = true;

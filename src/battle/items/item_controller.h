@@ -68,6 +68,8 @@ private:
     void ShowBoxBreaking();
     void ShowTakeOff();
     void ShowGlow(int number);
+    /// Puts out the row's rarity glow, if it has one.
+    void HideGlow();
     void CastShadow(Sprite picture);
 
     /// Raised on release, to take a chest's guide arrow away.

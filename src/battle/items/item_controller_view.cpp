@@ -98,7 +98,8 @@ void ItemController::ShowItem() {
     itemRenderer->SetEnabled(true);
     CastShadow(itemData->itemSprite);
     ShowGlow(itemData->particle_rareNumber);
-    if (itemData->particle_rareNumber != kNoGlow) particle_itemIdling->Play();
+    // A box that breaks has started the sparkle already.
+    if (itemData->particle_rareNumber != kNoGlow && !particle_itemIdling->IsPlaying()) particle_itemIdling->Play();
     // Keeps a heap of drops from bobbing in step.
     anim->speed = RandomSource::Cosmetic().Range(0.85f, 1.15f);
     anim->sightReach = ReachOfClips(itemData->itemSprite);
@@ -129,6 +130,10 @@ void ItemController::ShowTakeOff() {
 
 void ItemController::ShowGlow(int number) {
     for (int i = 0; const Ref<Node>& glow : particle_effects) glow->SetActive(i++ == number);
+}
+
+void ItemController::HideGlow() {
+    if (itemData->particle_rareNumber != kNoGlow) ShowGlow(kNoGlow);
 }
 
 void ItemController::CastShadow(Sprite picture) {
