@@ -158,6 +158,9 @@ private:
     void OnSingletonDestroy() override { CTS.Cancel(); }
     void OnUpdate() override;
     void OnFixedUpdate() override;
+    /// The crowd lies scattered in memory, and its passes read the node, the mover and, each frame, the model of every
+    /// enemy that they drive: asked for a few instances ahead, they have come by the time the pass arrives.
+    static void FetchDrivenParts(const Ref<E_controller>& enemy, bool forFrame);
 
     void LoadRows();
     void SelectRowsAfter(float time);

@@ -5,10 +5,14 @@
 #include "data/data_base.h"
 #include "enemies/e_bullet.h"
 #include "enemies/e_controller.h"
+#include "enemies/e_model.h"
+#include "enemies/e_move.h"
 #include "enemies/enemy_generator.h"
 #include "enemies/spawn_geometry.h"
+#include "engine/core/fetch_ahead.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/scene/node.h"
 
 namespace duskrun {
 namespace {
@@ -23,14 +27,26 @@ Ref<Node> BoxWithin(float sqrDistance) {
     return distance < sqrDistance ? box : nullptr;
 }
 
+void FetchInstance(const Ref<E_controller>& enemy) { FetchAhead(enemy.Get(), sizeof(E_controller)); }
+
 }  // namespace
+
+void EnemyGenerator::FetchDrivenParts(const Ref<E_controller>& enemy, bool forFrame) {
+    const E_controller* instance = enemy.Get();
+    if (!instance || !instance->driven_) return;
+    FetchAhead(&instance->GetNode(), sizeof(Node));
+    FetchAhead(instance->mE_Move.Get(), sizeof(E_Move));
+    if (forFrame) FetchAhead(instance->mE_Model.Get(), sizeof(E_Model));
+}
 
 void EnemyGenerator::OnUpdate() {
     const float dt = Time::Delta();
     // Nothing that the crowd does in its frame moves the camera, so its view is asked once for all.
     const Camera* camera = Camera::Main();
     const std::optional<Rect> view = camera ? std::optional(camera->ViewRect()) : std::nullopt;
-    for (const Ref<E_controller>& enemy : list_enemyCont) enemy->DriveFrame(dt, view);
+    ForEachFetchingAhead(
+        list_enemyCont, FetchInstance, [](const Ref<E_controller>& enemy) { FetchDrivenParts(enemy, true); },
+        [&](const Ref<E_controller>& enemy) { enemy->DriveFrame(dt, view); });
     timer_regenerateCheck += dt;
     if (timer_regenerateCheck < duration_distanceCheck) return;
     EnemyRegenerateCheck();
@@ -38,7 +54,9 @@ void EnemyGenerator::OnUpdate() {
 }
 
 void EnemyGenerator::OnFixedUpdate() {
-    for (const Ref<E_controller>& enemy : list_enemyCont) enemy->DriveStep();
+    ForEachFetchingAhead(
+        list_enemyCont, FetchInstance, [](const Ref<E_controller>& enemy) { FetchDrivenParts(enemy, false); },
+        [](const Ref<E_controller>& enemy) { enemy->DriveStep(); });
 }
 
 void EnemyGenerator::EnemyRegenerateCheck() {

@@ -4,6 +4,7 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
+#include "engine/core/fetch_ahead.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 
@@ -13,35 +14,21 @@ namespace {
 constexpr int kVelocityIterations = 4;
 constexpr int kPositionIterations = 2;
 
-/// Far enough ahead for the memory to answer before the pass arrives, near enough that what came is still there.
-constexpr std::size_t kFetchAhead = 8;
-constexpr std::size_t kCacheLine = 64;
-
-/// Asks for the first `bytes` of an object, which the pass will read soon.
-void Fetch(const void* object, std::size_t bytes) {
-    const char* start = static_cast<const char*>(object);
-    for (std::size_t offset = 0; offset < bytes; offset += kCacheLine) __builtin_prefetch(start + offset);
-}
-
 }  // namespace
 
 template <class T, class Visit>
 void PhysicsSystem::ForEachFetchingAhead(const std::vector<T*>& items, Visit&& visit) {
-    const std::size_t count = items.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        // The object first, and its parts once the object has come, since they are found through it.
-        if (i + kFetchAhead < count) Fetch(items[i + kFetchAhead], sizeof(T) + kCacheLine);
-        if (i + kFetchAhead / 2 < count) FetchParts(*items[i + kFetchAhead / 2]);
-        visit(*items[i]);
-    }
+    duskrun::ForEachFetchingAhead(
+        items, [](const T* item) { FetchAhead(item, sizeof(T) + kCacheLine); },
+        [](const T* item) { FetchParts(*item); }, [&](T* item) { visit(*item); });
 }
 
 void PhysicsSystem::FetchParts(const Body& body) {
-    Fetch(body.host_, 2 * kCacheLine);
-    Fetch(body.handle_, 2 * kCacheLine);
+    FetchAhead(body.host_, 2 * kCacheLine);
+    FetchAhead(body.handle_, 2 * kCacheLine);
 }
 
-void PhysicsSystem::FetchParts(const Collider& collider) { Fetch(collider.host_, 2 * kCacheLine); }
+void PhysicsSystem::FetchParts(const Collider& collider) { FetchAhead(collider.host_, 2 * kCacheLine); }
 
 Collider& ColliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
 
