@@ -139,12 +139,15 @@ public:
     }
     /// How many the crowd lacks of its size; counting them is the benchmark's work, not the game's.
     int Missing() const { return enemies_ - LivingEnemies(); }
-    /// Brings the living crowd back to its size, as the waves would, and plays one frame.
+    /// Brings the living crowd back to its size, as the waves would, and plays one frame. Like each batch of the waves,
+    /// it ends by setting the models' frame rates for the crowd's size: without it they would keep the rates of the
+    /// small crowd that the run began with.
     void Frame(int missing) {
         const Vec2 centre = Player_Manager::Inst->GetNode().Position();
         for (; missing > 0; --missing, ++replaced_) {
             Spawn(replaced_, centre + DirectionOf(97.0f * static_cast<float>(replaced_)) * kRingRadius);
         }
+        EnemyGenerator::Inst->AnimFPS_Set();
         driver.Step();
     }
 
