@@ -108,6 +108,15 @@ public:
         return (componentHooks_[index] & static_cast<std::uint16_t>(hook)) != 0;
     }
 
+    /// The component at this index seen as `T`, or null. Each class's answer is remembered, which a walk over many
+    /// components of few classes needs: a `dynamic_cast` compares the names of the classes on its way.
+    template <class T>
+    T* ComponentAs(std::size_t index) const {
+        Component& component = *components_[index];
+        const Query query = Query::For<T>();
+        return static_cast<T*>(query.cache.Cast(component, component.typeIndex_, query.slowCast));
+    }
+
     // `T` may be a base class or an interface. Searches of children begin with this node and go depth first.
 
     template <class T>

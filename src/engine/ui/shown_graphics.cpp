@@ -23,7 +23,7 @@ void Visit(Node& node, UiState state, std::vector<ShownGraphic>& shown) {
     const size_t firstOwn = shown.size();
     // By index, since a component that asks for a missing rectangle adds one.
     for (size_t i = 0; i < node.Components().size(); ++i) {
-        auto* component = dynamic_cast<UiComponent*>(node.Components()[i].get());
+        auto* component = node.ComponentAs<UiComponent>(i);
         if (!component || !component->IsEnabled()) continue;
         component->PassDown(state);
         if (Graphic* graphic = component->AsGraphic()) shown.push_back({graphic, {}});
