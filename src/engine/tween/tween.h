@@ -89,6 +89,11 @@ public:
     Sequence InsertCallback(float atSeconds, Callback callback) const;
 };
 
+/// The scaled time at the latest step of the normal tweens that has begun. A normal tween made now has run, at any
+/// later step, that step's `Time::Elapsed()` minus this: what works a change out from its age instead of tweening it
+/// can count its age in the same way, to the bit.
+double TweenClock();
+
 /// Kills the tweens and sequences of this target, apart from those inside a sequence.
 void KillTweens(const Object& target);
 
