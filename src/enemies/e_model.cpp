@@ -7,6 +7,7 @@
 #include "enemies/e_move.h"
 #include "enemies/enemy_generator.h"
 #include "engine/anim/clip_player.h"
+#include "engine/anim/ticker.h"
 
 namespace duskrun {
 namespace {
@@ -22,6 +23,41 @@ constexpr float kReachBeyondBody = 1;
 
 int FlashSeconds() { return static_cast<int>(DataBase::Inst->mSO_Ani_DamageColor.duration_colorChange); }
 
+/// The slack with which a tween finds its end: the squash below meets its steps just as its tweens did.
+constexpr double kRoundingSlack = 1e-6;
+
+/// One step of a hit's squash, `time` into it: eased from the float share of its time, and exactly on `to` at its end.
+/// A sequence ends a step within `slack` of its end, and the step itself within its own slack.
+Vec2 SquashStep(Vec2 from, Vec2 to, float seconds, double time, double slack) {
+    const double length = seconds;
+    const double sought = time + slack >= length ? length : std::max(time, 0.0);
+    const double position = sought + kRoundingSlack * (1 + sought) >= length ? length : sought;
+    const float progress = seconds > 0 ? Evaluate(Ease::OutQuad, static_cast<float>(position / length)) : 1;
+    return Interpolate(from, to, progress);
+}
+
+/// How long a hit's squash lasts, as a sequence of its two steps adds their lengths up.
+double SquashSeconds(const SO_Ani_EnemyDamage& squash) {
+    const float down = std::max(squash.time_ToScale_1, 0.0f);
+    return std::max(down, static_cast<float>(double{down} + std::max(squash.time_ToScale_4_Ini, 0.0f)));
+}
+
+bool SquashEnded(double age, const SO_Ani_EnemyDamage& squash) {
+    return age + kRoundingSlack * (1 + age) >= SquashSeconds(squash);
+}
+
+/// The squash `age` seconds after a hit that found the model at `from`: to the squashed factors, then back. These are
+/// worked out as the two tweens that played them worked them out, to the bit, since the pose is part of play: the
+/// bullet point lies inside the model.
+Vec2 SquashAt(Vec2 from, double age, const SO_Ani_EnemyDamage& squash) {
+    const float down = std::max(squash.time_ToScale_1, 0.0f);
+    const double position = SquashEnded(age, squash) ? SquashSeconds(squash) : age;
+    const double slack = kRoundingSlack * (1 + position);
+    const Vec2 squashed{squash.scale_x_1, squash.scale_y_1};
+    if (position + slack < down) return SquashStep(from, squashed, down, position, slack);
+    return SquashStep(squashed, {1, 1}, std::max(squash.time_ToScale_4_Ini, 0.0f), position - down, slack);
+}
+
 }  // namespace
 
 void E_ModelConnect::Initialize() { SetFPS(EnemyGenerator::Inst->FPS_setting_low); }
@@ -34,7 +70,7 @@ void E_ModelConnect::SetFPS(int set) {
 
 void E_Model::Initialize(const Template& model, E_controller& cont) {
     trans_model->DestroyChildren();
-    squashing_.Kill();
+    StopSquash();
     squash_ = {1, 1};
     movingVectorCheck = 1;
     unseenTime_ = 0;
@@ -93,13 +129,23 @@ Tween E_Model::SquashTo(Vec2 factors, float seconds) {
 
 void E_Model::ReceiveDamage(ColorType /*type*/) {
     if (createModel) {
-        const SO_Ani_EnemyDamage& squash = DataBase::Inst->mSO_Ani_EnemyDamage;
-        squashing_.Kill();
-        squashing_ = Sequence(*this)
-                         .Append(SquashTo({squash.scale_x_1, squash.scale_y_1}, squash.time_ToScale_1))
-                         .Append(SquashTo({1, 1}, squash.time_ToScale_4_Ini));
+        // A crowd takes a dozen hits a frame, so the squash is no tween of its own. It starts from where the last one
+        // left the model, with the tweens' next step, as a tween made now would.
+        squashedAt_ = TweenClock();
+        squashedFrom_ = squash_;
+        Ticker<E_Model, Phase::Tweens>::Wake(*this);
     }
     MaterialChage(ColorType::White, FlashSeconds());
+}
+
+void E_Model::Tick() {
+    if (!createModel) return StopSquash();
+    const double age = Time::Elapsed() - *squashedAt_;
+    if (age <= 0) return;  // hit during this step of the tweens, or while time stands still
+    const SO_Ani_EnemyDamage& squash = DataBase::Inst->mSO_Ani_EnemyDamage;
+    squash_ = SquashAt(squashedFrom_, age, squash);
+    ApplyScale();
+    if (SquashEnded(age, squash)) StopSquash();
 }
 
 Task<> E_Model::MaterialChage(ColorType type, int duration) {
@@ -112,7 +158,7 @@ Task<> E_Model::MaterialChage(ColorType type, int duration) {
 }
 
 Task<> E_Model::DoExplosion() {
-    squashing_.Kill();
+    StopSquash();
     MaterialChage(ColorType::Yellow, FlashSeconds());
     Sequence throbbing(*this);
     for (int throb = 0; throb < kThrobs; ++throb) {

@@ -12,6 +12,7 @@ class AnimatorFPSController;
 class ClipPlayer;
 class CreatureModel;
 class E_controller;
+enum class Phase;
 
 /// Sits on an enemy's model, and tells the enemy what flashes, what animates and where bullets leave.
 class E_ModelConnect : public Component {
@@ -61,10 +62,18 @@ public:
     void AttackAnim_SetBool_Tackle(bool isON);
 
 private:
+    template <class, Phase>
+    friend class Ticker;
+
     void Face(int side);
     bool InSight(const std::optional<Rect>& view) const;
     Tween SquashTo(Vec2 factors, float seconds);
     void ApplyScale();
+    /// The squash of a hit is posed from its age with the tweens, in sight or not: the bullet point lies inside the
+    /// model, so where a shot leaves depends on it.
+    bool WantsTicks() const { return squashedAt_.has_value(); }
+    void Tick();
+    void StopSquash() { squashedAt_.reset(); }
 
     Ref<E_controller> mE_controller;
     /// The model's clip stepper, kept here so that a frame need not fetch the model's own components.
@@ -72,7 +81,11 @@ private:
     Vec2 initialScale{1, 1};
     /// Kept apart from the facing, so that the enemy can turn in the middle of a squash.
     Vec2 squash_{1, 1};
-    Tween squashing_;
+    /// While a hit's squash plays: the tweens' clock at the hit, and the squash it started from.
+    std::optional<double> squashedAt_;
+    Vec2 squashedFrom_{1, 1};
+    /// Set while the tweens' step poses it.
+    bool ticking_ = false;
     /// How far the model may reach from the enemy's node, before that node's scale.
     float reach_ = 0;
     /// Animation time that has passed out of sight.

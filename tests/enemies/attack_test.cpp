@@ -307,6 +307,24 @@ TEST_F(DeathSkill, LeavesItsTrapWhereTheEnemyFell) {
     EXPECT_EQ(HpLost(), 10) << "the snail's pool";
 }
 
+TEST_F(DeathSkill, TheFuseThrobsThriceOverTheSquashOfTheKillingHitAndEndsShrunken) {
+    E_controller& enemy = Post(kFusebug, {10, 0});
+    const Node& model = *enemy.mE_Model->createModel;
+    const Vec2 rest = model.LocalScale();
+    Hit(enemy, 1000);
+    int swellings = 0;
+    bool swollen = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        driver->Step();
+        if (!enemy.mE_Model->trans_model->IsActive()) continue;
+        const float growth = model.LocalScale().y / rest.y;
+        if (growth > 1.2f && !std::exchange(swollen, true)) ++swellings;
+        if (growth < 0.9f) swollen = false;
+    }
+    EXPECT_EQ(swellings, 3);
+    EXPECT_EQ(model.LocalScale(), rest * 0.85f);
+}
+
 TEST_F(DeathSkill, AFallenEnemysRingWaitsOutTheWindUpOfItsHiddenModel) {
     E_controller& enemy = Post(kFusebug, {-30, 0});
     Hit(enemy, 1000);

@@ -143,6 +143,55 @@ TEST_F(EnemyLife, KeepsAFacingThatItTookDuringASquash) {
     EXPECT_EQ(enemy.mE_Model->createModel->LocalScale(), Vec2(-1, 1));
 }
 
+TEST_F(EnemyLife, SquashesFrameByFrameAsTwoTweensWouldInSightOrNot) {
+    // The yardstick is the squash as tweens play it: to the squashed factors, then back, from wherever the last hit
+    // left the model. The model must match it to the bit, since its bullet point moves with it.
+    const SO_Ani_EnemyDamage& squash = DataBase::Inst->mSO_Ani_EnemyDamage;
+    struct Watched {
+        E_controller& enemy;
+        Vec2 rest;
+        Vec2 tweened{1, 1};
+        Sequence tweening;
+    };
+    Watched seen{Post(kGloop, {5, 0}), {}};
+    Watched unseen{Post(kGloop, {200, 0}), {}};
+    for (Watched* watched : {&seen, &unseen}) watched->rest = watched->enemy.mE_Model->createModel->LocalScale();
+    const auto hit = [&](Watched& watched) {
+        Hit(watched.enemy, 1);
+        const auto get = [&watched] { return watched.tweened; };
+        const auto set = [&watched](Vec2 value) { watched.tweened = value; };
+        watched.tweening.Kill();
+        watched.tweening =
+            Sequence(*watched.enemy.mE_Model)
+                .Append(TweenTo<Vec2>(*watched.enemy.mE_Model, get, set, {squash.scale_x_1, squash.scale_y_1},
+                                      squash.time_ToScale_1))
+                .Append(TweenTo<Vec2>(*watched.enemy.mE_Model, get, set, {1, 1}, squash.time_ToScale_4_Ini));
+    };
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            driver->Step(1);
+            for (const Watched* watched : {&seen, &unseen}) {
+                EXPECT_EQ(watched->enemy.mE_Model->createModel->LocalScale(), watched->rest * watched->tweened)
+                    << "frame " << frame << (watched == &seen ? " in sight" : " out of sight");
+            }
+        }
+    };
+
+    hit(seen);
+    hit(unseen);
+    frames(3);
+    EXPECT_NE(seen.tweened, Vec2(1, 1)) << "the squash shows";
+    hit(seen);  // again in the middle of the squash
+    frames(2);
+    Time::SetScale(0);
+    frames(2);
+    Time::SetScale(1);
+    unseen.enemy.GetNode().SetPosition({6, 3});
+    frames(20);
+    EXPECT_EQ(seen.tweened, Vec2(1, 1));
+    EXPECT_EQ(unseen.tweened, Vec2(1, 1));
+}
+
 TEST_F(EnemyLife, TurnsOnlyPastItsThresholdAndWindsUpForMostOfItsShot) {
     E_controller& enemy = Post(kGloop, {30, 0});
     E_Model& model = *enemy.mE_Model;

@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "engine/tween/node_tweens.h"
 #include "support/engine_test.h"
 
@@ -105,6 +107,37 @@ TEST_F(TweenTest, ASequenceMayBeKilledFromItsOwnCallback) {
     sequence.OnComplete(Note(2));
     StepSeconds(1);
     EXPECT_TRUE(marks.empty());
+}
+
+/// Does something once, in its update: inside a frame, before the tweens step.
+class OnceInUpdate : public Component {
+public:
+    std::function<void()> action;
+
+private:
+    void OnUpdate() override {
+        if (action) std::exchange(action, nullptr)();
+    }
+};
+
+TEST_F(TweenTest, TheClockTellsHowLongATweenMadeNowWillHaveRun) {
+    // A tween made between frames or in an update runs from the next step; one made inside a step, from the one after.
+    struct Made {
+        double clock;
+        float ran = 0;
+    };
+    std::deque<Made> made;
+    const auto make = [&] {
+        Made& one = made.emplace_back(Made{TweenClock()});
+        TweenValue(node, 0.0f, 100.0f, 100, [&one](float seconds) { one.ran = seconds; }).SetEase(Ease::Linear);
+    };
+    Step(3);
+    make();
+    node.Add<OnceInUpdate>().action = make;
+    Sequence(node).AppendInterval(0.05f).AppendCallback(make);
+    StepSeconds(0.5f);
+    ASSERT_EQ(made.size(), 3u);
+    for (const Made& one : made) EXPECT_NEAR(one.ran, Time::Elapsed() - one.clock, 1e-4);
 }
 
 TEST(Eases, RunFromZeroToOneWithoutAJump) {

@@ -15,13 +15,19 @@ public:
     /// Whether any timeline has been given each update type. Hardly any is late or fixed, and the pass of a type that
     /// none has would read every timeline only to advance nothing; the normal pass puts the finished ones away.
     std::array<bool, 4> typesInUse{true, false, false, false};
+    /// The scaled time of the latest normal pass that has begun. A runner made in the middle of a frame counts that
+    /// frame as passed.
+    double normalPassTime = Time::Elapsed();
 
     ~TweenRunner() override {
         for (const auto& timeline : timelines) timeline->Release();
     }
 
     void Run(Phase phase) override {
-        if (phase == Phase::Tweens) Advance(UpdateType::Normal);
+        if (phase == Phase::Tweens) {
+            normalPassTime = Time::Elapsed();
+            Advance(UpdateType::Normal);
+        }
         if (phase == Phase::AfterLateUpdate) Advance(UpdateType::Late);
         if (phase == Phase::AfterPhysicsStep) Advance(UpdateType::Fixed);
         if (phase == Phase::SceneUnloading) KillIf([](const Object& target) { return !target.SurvivesLoads(); });
@@ -188,6 +194,8 @@ Sequence Sequence::AppendCallback(Callback callback) const {
 Sequence Sequence::InsertCallback(float atSeconds, Callback callback) const {
     return IsActive() ? Insert(atSeconds, Sequence(*timeline_->target).OnComplete(std::move(callback))) : *this;
 }
+
+double TweenClock() { return World::Get<TweenRunner>().normalPassTime; }
 
 void KillTweens(const Object& target) {
     World::Get<TweenRunner>().KillIf([&](const Object& other) { return &other == &target; });

@@ -89,6 +89,12 @@ public:
     Sequence InsertCallback(float atSeconds, Callback callback) const;
 };
 
+/// The scaled time at the latest step of the normal tweens that has begun. A normal tween made now has run, at any
+/// later step, that step's `Time::Elapsed()` minus this, so what works a change out from its age instead of tweening
+/// it counts the same age as a tween would, to the bit: both add up float frame times in a double, which stays exact
+/// for months of play.
+double TweenClock();
+
 /// Kills the tweens and sequences of this target, apart from those inside a sequence.
 void KillTweens(const Object& target);
 
