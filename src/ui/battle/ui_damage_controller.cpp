@@ -45,17 +45,21 @@ bool UI_DamageContent::Age(float dt) {
 void UI_DamageContent::PoseAtAge() {
     const SO_Ani_DamageUI& timing = Timing();
     const float fadeStart = timing.time_feedIn + timing.time_idlingDuration;
+    // At most one of the three stretches is under way at a time, so the others are told without easing.
     const auto progress = [this](float start, float seconds) {
-        return Evaluate(Ease::OutQuad, (age_ - start) / seconds);
+        const float t = (age_ - start) / seconds;
+        return t <= 0 || t >= 1 ? Clamp01(t) : Evaluate(Ease::OutQuad, t);
     };
     Pose(progress(0, timing.time_feedIn) - progress(fadeStart, timing.time_feedOut),
          progress(timing.time_feedIn, timing.time_idlingDuration) * timing.length_moveY);
 }
 
 void UI_DamageContent::Pose(float presence, float rise) {
-    tmp_damage->color.a = presence;
-    tmp_damage->GetNode().SetLocalScale(presence);
-    tmp_damage->GetNode().SetLocalPosition({0, rise * kPixelsPerWorldUnit});
+    Text& text = *tmp_damage;
+    text.color.a = presence;
+    Node& node = text.GetNode();
+    node.SetLocalScale(presence);
+    node.SetLocalPosition({0, rise * kPixelsPerWorldUnit});
 }
 
 void UI_DamageController::OnStart() {
@@ -67,12 +71,19 @@ void UI_DamageController::OnEnable() { Ticker<UI_DamageController, Phase::Before
 void UI_DamageController::OnUpdate() {
     const float dt = Time::Delta();
     const std::optional<Rect> sight = Sight();
-    // Most numbers are out of sight, where a frame reads no more than the number itself; asking for the numbers a
-    // few places ahead hides the wait for them.
-    constexpr std::size_t kLookAhead = 8;
+    // Each number, its text and the text's node lie apart on the heap; asking for those of a number a few places
+    // ahead hides most of the wait for them.
+    constexpr std::size_t kLookAhead = 6;
     for (std::size_t i = 0; i < flights_.size();) {
         if (i + kLookAhead < flights_.size()) {
-            if (const UI_DamageContent* ahead = flights_[i + kLookAhead].number.Get()) __builtin_prefetch(&ahead->age_);
+            const Flight& ahead = flights_[i + kLookAhead];
+            if (const UI_DamageContent* number = ahead.number.Get()) __builtin_prefetch(&number->age_);
+            if (!sight || sight->Contains(ahead.point)) {
+                __builtin_prefetch(ahead.text);
+                // A node's switches come first in it, and its local transform about a hundred bytes on.
+                __builtin_prefetch(ahead.textNode);
+                __builtin_prefetch(static_cast<const char*>(ahead.textNode) + 104);
+            }
         }
         Flight& flight = flights_[i];
         UI_DamageContent* const number = flight.number.Get();
@@ -130,7 +141,9 @@ void UI_DamageController::Show(int damage, Vec2 position, Color color) {
 }
 
 void UI_DamageController::Launch(UI_DamageContent& number) {
-    const Flight flight{number, number.GetNode().Position()};
+    const Text* text = number.tmp_damage.Get();
+    const Flight flight{number, text ? &text->color : nullptr, text ? &text->GetNode() : nullptr,
+                        number.GetNode().Position()};
     if (number.flight_ != UI_DamageContent::kGrounded) {
         flights_[number.flight_] = flight;
         return;

@@ -73,6 +73,10 @@ private:
     /// reading the number.
     struct Flight {
         Ref<UI_DamageContent> number;
+        /// Where its text and the text's node lie in memory, only to ask for them ahead of posing; they are reached
+        /// through the number itself.
+        const void* text;
+        const void* textNode;
         Vec2 point;
         /// Whether its pose is that of its age.
         bool posed = true;
