@@ -8,6 +8,7 @@
 #include "battle/hero/player_manager.h"
 #include "data/data_base.h"
 #include "engine/anim/ticker.h"
+#include "engine/core/fetch_ahead.h"
 #include "engine/render/camera.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/text.h"
@@ -77,12 +78,11 @@ void UI_DamageController::OnUpdate() {
     for (std::size_t i = 0; i < flights_.size();) {
         if (i + kLookAhead < flights_.size()) {
             const Flight& ahead = flights_[i + kLookAhead];
-            if (const UI_DamageContent* number = ahead.number.Get()) __builtin_prefetch(&number->age_);
+            if (const UI_DamageContent* number = ahead.number.Get()) FetchAhead(&number->age_);
             if (!sight || sight->Contains(ahead.point)) {
-                __builtin_prefetch(ahead.text);
+                FetchAhead(ahead.text);
                 // A node's switches come first in it, and its local transform about a hundred bytes on.
-                __builtin_prefetch(ahead.textNode);
-                __builtin_prefetch(static_cast<const char*>(ahead.textNode) + 104);
+                FetchAhead(ahead.textNode, 2 * kCacheLine);
             }
         }
         Flight& flight = flights_[i];
