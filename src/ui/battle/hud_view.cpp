@@ -157,8 +157,9 @@ UI_DamageController& BuildDamageNumbers(Node& node) {
     auto& numbers = node.Add<UI_DamageController>();
     numbers.pf_ui_damage = BuildDamageNumber;
     numbers.initialPoolCount = 40;
-    // Half the text's width, the rise of a number with the game's timings, and two units more for what the camera
-    // moves after the numbers' pass of a frame, following the hero and shaking.
+    // Half the text's width and the rise of a number with the game's timings, with two units more for what the camera
+    // moves after the numbers' pass of a frame, following the hero and shaking, so that few are left to pose before
+    // drawing.
     numbers.sightReach = kDamageTextSize.x / 2 * kDamageCanvasScale + DataBase::Inst->mSO_Ani_DamageUI.length_moveY + 2;
     numbers.color_white = kText;
     numbers.color_yellow = Color::Hex(0xFFE45C);
