@@ -1,9 +1,12 @@
+#include "battle/field/camera_manager.h"
 #include "battle/hero/player_hp.h"
 #include "battle/hero/player_level_cont.h"
 #include "battle/hero/player_power_manager.h"
 #include "battle/run/in_game_mission_manager.h"
 #include "data/data_base.h"
 #include "drive/scene_search.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_rig.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/text.h"
@@ -271,6 +274,63 @@ TEST_F(BattleScreensTest, ANumberFollowsItsOwnTimingsAndStaysWithoutItsAnimation
     EXPECT_FALSE(pool[0]->isReusable);
     EXPECT_EQ(pool[0]->tmp_damage->color.a, 1);
     EXPECT_EQ(pool[0]->tmp_damage->GetNode().LocalScale(), Vec2(1, 1));
+}
+
+TEST_F(BattleScreensTest, ANumberOutOfViewIsPosedForItsAgeWhenSeenAndPutAwayInTime) {
+    StartQuiet();
+    UI_DamageController& numbers = *Hub().mUI_DamageController;
+    const auto& pool = numbers.list_damageUIPool;
+    struct Pose {
+        float alpha;
+        Vec2 scale;
+        Vec2 place;
+        bool operator==(const Pose&) const = default;
+    };
+    const auto poseOf = [](const UI_DamageContent& number) {
+        const Node& text = number.tmp_damage->GetNode();
+        return Pose{number.tmp_damage->color.a, text.LocalScale(), text.LocalPosition()};
+    };
+    const auto show = [&](Vec2 point) -> UI_DamageContent& {
+        const auto taken = std::ranges::find_if(pool, [](const auto& number) { return number->isReusable; });
+        const auto slot = static_cast<std::size_t>(taken - pool.begin());
+        numbers.DamageUI_Activate_AtWorldSpace(10, point, false);
+        return *pool.at(slot);
+    };
+
+    // One in view, watched frame by frame until it is put away.
+    const Rect view = Camera::Main()->ViewRect();
+    UI_DamageContent& watched = show(view.Center());
+    std::vector<Pose> poses;
+    while (!watched.isReusable) {
+        driver->Step();
+        poses.push_back(poseOf(watched));
+    }
+    const std::size_t frames = poses.size();
+    ASSERT_GT(frames, 20u);
+
+    // Two far out of view. Halfway, the camera jumps to the first after the numbers' update, as a shake or a quick
+    // follow could move it; the other stays out of view to its end.
+    const Vec2 far = view.Center() + Vec2(0, 20 * view.Size().y);
+    UI_DamageContent& found = show(far);
+    UI_DamageContent& unseen = show(view.Center() - Vec2(0, 20 * view.Size().y));
+    const std::size_t half = frames / 2;
+    for (std::size_t i = 1; i < half; ++i) driver->Step();
+    Node& spot = Node::Create("Spot");
+    spot.SetPosition(far);
+    CameraRig& rig = *CameraManager::Inst->playerCamera;
+    rig.confiner = nullptr;
+    rig.damping = 0;
+    rig.target = spot;
+    driver->Step();
+    ASSERT_TRUE(Camera::Main()->ViewRect().Contains(far));
+    EXPECT_TRUE(poseOf(found) == poses[half - 1]) << "the pose of its age in view";
+
+    for (std::size_t i = half + 1; i < frames; ++i) driver->Step();
+    EXPECT_FALSE(unseen.isReusable);
+    driver->Step();
+    EXPECT_TRUE(unseen.isReusable);
+    EXPECT_FALSE(unseen.GetNode().IsActiveSelf());
+    EXPECT_TRUE(found.isReusable);
 }
 
 }  // namespace

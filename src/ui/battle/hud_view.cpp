@@ -1,3 +1,4 @@
+#include "data/data_base.h"
 #include "engine/anim/clip_player.h"
 #include "engine/anim/particle_system.h"
 #include "engine/ui/canvas_group.h"
@@ -138,19 +139,28 @@ void BuildChestPointer(Node& node) {
     Pulse(AddIcon(*guide.obj_allUI, "Chest", "field/chest_elite", 72), 0.1f);
 }
 
+/// The box of a number's text, in units of the canvas.
+constexpr Vec2 kDamageTextSize{240, 56};
+constexpr float kDamageCanvasScale = 1 / 32.0f;
+
 void BuildDamageNumber(Node& node) {
     node.SetName("Number");
     LabelStyle style = Outlined(38);
     style.text.wrap = false;
     style.text.minSize = 0;
-    RectTransform::Of(node).Add<UI_DamageContent>().tmp_damage = AddText(node, "Text", "", style).Size(240, 56);
+    RectTransform::Of(node).Add<UI_DamageContent>().tmp_damage =
+        AddText(node, "Text", "", style).Size(kDamageTextSize.x, kDamageTextSize.y);
 }
 
 UI_DamageController& BuildDamageNumbers(Node& node) {
-    WorldCanvas::AddTo(node);
+    WorldCanvas::AddTo(node, kDamageCanvasScale);
     auto& numbers = node.Add<UI_DamageController>();
     numbers.pf_ui_damage = BuildDamageNumber;
     numbers.initialPoolCount = 40;
+    // Half the text's width and the rise of a number with the game's timings, with two units more for what the camera
+    // moves after the numbers' pass of a frame, following the hero and shaking, so that few are left to pose before
+    // drawing.
+    numbers.sightReach = kDamageTextSize.x / 2 * kDamageCanvasScale + DataBase::Inst->mSO_Ani_DamageUI.length_moveY + 2;
     numbers.color_white = kText;
     numbers.color_yellow = Color::Hex(0xFFE45C);
     numbers.color_orange = Color::Hex(0xFF9F38);
