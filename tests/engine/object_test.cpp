@@ -289,6 +289,38 @@ TEST_F(ObjectTest, PhysicsStepsFollowScaledTime) {
     EXPECT_EQ(counter.steps, 50);
 }
 
+/// An interface that a component takes on second, so that seeing one as it moves the pointer.
+class Listening {
+public:
+    virtual ~Listening() = default;
+    virtual int Heard() const = 0;
+};
+
+class Ear : public Component, public Listening {
+public:
+    int Heard() const override { return 7; }
+};
+
+class Stone : public Component {};
+
+TEST_F(ObjectTest, AComponentSeenAsAnInterfaceIsWhatACastWouldGiveAndStaysSoWhenAsked) {
+    // Twice over two nodes, since the second asking of a class is answered from what the first learned.
+    for (int round = 0; round < 2; ++round) {
+        for (const char* name : {"first", "second"}) {
+            Node& node = Node::Create(name);
+            node.Add<Stone>();
+            node.Add<Ear>();
+            for (std::size_t i = 0; i < node.Components().size(); ++i) {
+                Component* component = node.Components()[i].get();
+                EXPECT_EQ(node.ComponentAs<Listening>(i), dynamic_cast<Listening*>(component)) << name << " " << i;
+                EXPECT_EQ(node.ComponentAs<Stone>(i), dynamic_cast<Stone*>(component)) << name << " " << i;
+            }
+            ASSERT_NE(node.ComponentAs<Listening>(1), nullptr);
+            EXPECT_EQ(node.ComponentAs<Listening>(1)->Heard(), 7);
+        }
+    }
+}
+
 TEST(Dates, CountTicksFromYearOne) {
     EXPECT_EQ(DateTime::From(1, 1, 1).ticks, 0);
     const DateTime leap = DateTime::From(2024, 2, 28, 23, 30).AddHours(1);
