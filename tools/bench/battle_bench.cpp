@@ -27,6 +27,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_system.h"
+#include "engine/render/camera.h"
 #include "services/scene_names.h"
 #include "skills/player_attack_manager.h"
 #include "skills/weapon/weapon_kind.h"
@@ -77,6 +78,15 @@ int EnemiesOnField() {
 int LivingEnemies() {
     return static_cast<int>(std::ranges::count_if(EnemyGenerator::Inst->list_enemyCont, [](const auto& enemy) {
         return !enemy->isReusable && enemy->Get_isAlive();
+    }));
+}
+
+/// The living enemies whose place lies in the camera's view: near enough those whose clips are stepped and whose
+/// numbers are posed.
+int EnemiesInSight() {
+    const Rect view = Camera::Main()->ViewRect();
+    return static_cast<int>(std::ranges::count_if(EnemyGenerator::Inst->list_enemyCont, [&](const auto& enemy) {
+        return !enemy->isReusable && enemy->Get_isAlive() && view.Contains(enemy->GetNode().Position());
     }));
 }
 
@@ -176,6 +186,7 @@ void BattleFrame(benchmark::State& state) {
     double pickups = 0;
     double kills = 0;
     double touching = 0;
+    double inSight = 0;
     double simulating = 0;
     for (auto _ : state) {
         battle.Tidy();
@@ -191,6 +202,7 @@ void BattleFrame(benchmark::State& state) {
         kills += GameWatcher::Inst->killCount - killsBefore;
         pickups += LyingPickups();
         touching += static_cast<double>(PhysicsSystem::Get().Contacts().TouchingCount());
+        inSight += EnemiesInSight();
     }
     const double frames = static_cast<double>(times.size());
     const double median = Percentile(times, 0.5);
@@ -202,6 +214,8 @@ void BattleFrame(benchmark::State& state) {
     state.counters["killsPerFrame"] = kills / frames;
     const auto living = static_cast<double>(LivingEnemies());
     state.counters["living"] = living;
+    // The crowd in sight grows far less than the crowd: a screen holds only so many.
+    state.counters["inSight"] = inSight / frames;
     state.counters["corpses"] = EnemiesOnField() - living;
     state.counters["pickups"] = pickups / frames;
     // Pairs in touch for each enemy on the field: a denser crowd costs more for each enemy in the step and in contacts.
