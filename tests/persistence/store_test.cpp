@@ -269,22 +269,70 @@ TEST_F(StoreTest, SavesGetThroughWhateverHoldsTheNamesBesideTheFile) {
     EXPECT_TRUE(fs::is_directory(SavePath().string() + ".tmp"));
 }
 
-// A day stamp from a forged time far ahead would otherwise hold the day still until that time comes.
-TEST_F(StoreTest, ADayStampAheadOfTheClockCountsAsADayPassed) {
-    Player().dayParameterInitializeDate = ToTickText(clock.Now().AddDays(3000));
-    Player().quickPatrolGetCount = 2;
-    Save().Save();
-    Launch();
-    EXPECT_EQ(Player().quickPatrolGetCount, 0);
-    EXPECT_NEAR((FromTickText(Player().dayParameterInitializeDate) - clock.Now()).TotalSeconds(), 0, 60);
+// A stamp ahead of the clock, from a clock set back or a time forged far ahead, must neither pay the day again nor hold
+// it still: it comes back to now, and the next day turns once.
+TEST_F(StoreTest, AStampAheadOfTheClockPaysNoDayAndTheNextDayTurnsOnce) {
+    const auto useUpTheDay = [] {
+        Player().quickPatrolGetCount = 2;
+        Player().isShowGachaPopAd = false;
+        Save().Save_MissionCount("day_Patrol", 1);
+        Save().Save_MissionCount("week_DefeatBoss", 1);
+        Save().Save();
+    };
+    int days = 0;
+    // Answers how many days turned.
+    const auto relaunch = [&] {
+        Launch();
+        const int turned = Player().achieveStatistics.loginDays - days;
+        days += turned;
+        const auto isCounted = [](const char* key) {
+            return FindRecord(Player().S_missionDatas, &S_MissionData::missionId, key) != nullptr;
+        };
+        EXPECT_EQ(Player().startDash7DayCarnivalData.loginCount, 1 + days);
+        EXPECT_THAT(
+            (std::vector{Player().quickPatrolGetCount == 0, Player().isShowGachaPopAd, !isCounted("day_Patrol")}),
+            testing::Each(turned == 1));
+        EXPECT_TRUE(isCounted("week_DefeatBoss")) << "no Sunday is passed";
+        EXPECT_EQ(Stored().dayParameterInitializeDate, Player().dayParameterInitializeDate);
+        EXPECT_LE(FromTickText(Player().dayParameterInitializeDate), clock.Now());
+        return turned;
+    };
+    const auto expectTheNextDayToTurnOnce = [&] {
+        const DateTime boundary = SaveLoader::GetNextDayBoundary(clock.Now());
+        clock.Jump(boundary - clock.Now() - TimeSpan::FromSeconds(10));
+        useUpTheDay();
+        EXPECT_EQ(relaunch(), 0) << "before the boundary";
+        clock.Jump(TimeSpan::FromSeconds(20));
+        useUpTheDay();
+        EXPECT_EQ(relaunch(), 1) << "at the boundary";
+        useUpTheDay();
+        EXPECT_EQ(relaunch(), 0) << "again after it";
+    };
 
-    Player().quickPatrolGetCount = 2;
+    const std::vector<std::vector<TimeSpan>> setBacks = {
+        {TimeSpan::FromMinutes(1)},
+        {TimeSpan::FromSeconds(5)},
+        {TimeSpan::FromMinutes(1), TimeSpan::FromMinutes(1), TimeSpan::FromMinutes(1)},
+    };
+    // Each begins just after a day has turned.
+    for (const auto& steps : setBacks) {
+        SCOPED_TRACE(fmt::format("{} steps back from {}", steps.size(), ToDateText(clock.Now())));
+        for (const TimeSpan step : steps) {
+            clock.Jump(TimeSpan{-step.ticks});
+            EXPECT_GT(FromTickText(Player().dayParameterInitializeDate), clock.Now());
+            useUpTheDay();
+            EXPECT_EQ(relaunch(), 0);
+        }
+        expectTheNextDayToTurnOnce();
+    }
+
+    SCOPED_TRACE("forged far ahead");
+    useUpTheDay();
+    Player().dayParameterInitializeDate = ToTickText(clock.Now().AddDays(3000));
     Save().Save();
-    Launch();
-    EXPECT_EQ(Player().quickPatrolGetCount, 2);  // the same day
-    clock.Jump(TimeSpan::FromDays(1));
-    Launch();
-    EXPECT_EQ(Player().quickPatrolGetCount, 0);
+    EXPECT_EQ(relaunch(), 0);
+    EXPECT_NEAR((FromTickText(Player().dayParameterInitializeDate) - clock.Now()).TotalSeconds(), 0, 60);
+    expectTheNextDayToTurnOnce();
 }
 
 // Until the time server answers, the clock stands before any stamp, which must not pass for a stamp from a wrong time.
