@@ -163,37 +163,56 @@ TEST_F(StoreTest, AWrongPasswordDestroysNothingAndIsNeverLogged) {
     EXPECT_THAT(FilesKeptAside(), Contains(original));
 }
 
-TEST_F(StoreTest, AnUnreadableDayStampFallsBackToTheBackup) {
-    SaveRank(7);
-    PlayerSaveData broken;  // its stamp is date text
-    SaveFile(SavePath(), {settings.savePassword}).Write(SaveLoader::key_playerSaveData, ToRecordText(broken));
-    Launch();
-    EXPECT_EQ(Player().rank, 7);
-}
-
-// Home reads each of these moments on every launch, so a copy with one that does not parse must be refused at once.
-TEST_F(StoreTest, AnyUnreadableStoredDateFallsBackToTheBackup) {
-    using Field = std::string& (*)(PlayerSaveData&);
-    const std::pair<const char*, Field> fields[] = {
-        {"day stamp", [](PlayerSaveData& p) -> std::string& { return p.dayParameterInitializeDate; }},
-        {"patrol", [](PlayerSaveData& p) -> std::string& { return p.patrolRewardGetTime; }},
-        {"stamina", [](PlayerSaveData& p) -> std::string& { return p.staminaRecoveryStartTime; }},
-        {"rare chest", [](PlayerSaveData& p) -> std::string& { return p.freeRareGachaGetTime; }},
-        {"normal chest", [](PlayerSaveData& p) -> std::string& { return p.freeNormalGachaGetTime; }},
-        {"seven days", [](PlayerSaveData& p) -> std::string& { return p.startDash7DayCarnivalData.startTime; }},
+// A record that is sound but for one moment keeps everything else, whether the backup holds the same moment or an
+// older record: the file is the newest, and only the one field is set to what its readers take for nothing yet.
+TEST_F(StoreTest, AnUnreadableStoredDateIsRepairedAndTheRecordKept) {
+    const auto isNearNow = [&](DateTime moment) { return std::abs((moment - clock.Now()).TotalSeconds()) < 60; };
+    struct Field {
+        const char* name;
+        std::string& (*field)(PlayerSaveData&);
+        std::function<bool(const std::string&)> isSound;
     };
-    for (const char* bad : {"", "soon", "2024/13/01 10:00:00", "-1"}) {
-        for (const auto& [name, field] : fields) {
-            SaveRank(7);
-            PlayerSaveData broken = Player();
-            broken.rank = 99;
-            field(broken) = bad;
-            SaveFile(SavePath(), {settings.savePassword}).Write(SaveLoader::key_playerSaveData, ToRecordText(broken));
-            Launch();
-            EXPECT_EQ(Player().rank, 7) << name << " " << bad;
-            EXPECT_EQ(FilesKeptAside().size(), 1) << name << " " << bad;
-            for (const auto& entry : fs::directory_iterator(folder.Path())) {
-                if (entry.path().string().find(".unreadable-") != std::string::npos) fs::remove(entry);
+    const Field fields[] = {
+        {"dayParameterInitializeDate", [](PlayerSaveData& p) -> std::string& { return p.dayParameterInitializeDate; },
+         [&](const std::string& text) { return isNearNow(FromTickText(text)); }},
+        {"patrolRewardGetTime", [](PlayerSaveData& p) -> std::string& { return p.patrolRewardGetTime; },
+         [&](const std::string& text) { return isNearNow(FromTickText(text)); }},
+        {"staminaRecoveryStartTime", [](PlayerSaveData& p) -> std::string& { return p.staminaRecoveryStartTime; },
+         [&](const std::string& text) { return isNearNow(FromDateText(text)); }},
+        {"freeRareGachaGetTime", [](PlayerSaveData& p) -> std::string& { return p.freeRareGachaGetTime; },
+         [](const std::string& text) { return text == EarliestDateText(); }},
+        {"freeNormalGachaGetTime", [](PlayerSaveData& p) -> std::string& { return p.freeNormalGachaGetTime; },
+         [](const std::string& text) { return text == EarliestDateText(); }},
+        {"startDash7DayCarnivalData.startTime",
+         [](PlayerSaveData& p) -> std::string& { return p.startDash7DayCarnivalData.startTime; },
+         [](const std::string& text) { return text == ToDateText(FromTickText(Player().installtime)); }},
+    };
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    clock.Jump(TimeSpan::FromHours(5));  // so that now, the install and the record's own moments all differ
+    for (const bool inBoth : {true, false}) {
+        for (const char* bad : {"", "soon", "2026/13/45 99:99:99", "-1"}) {
+            for (const Field& field : fields) {
+                SCOPED_TRACE(fmt::format("{} \"{}\" in {}", field.name, bad, inBoth ? "both copies" : "the file"));
+                SaveRank(7);
+                PlayerSaveData broken = Player();
+                broken.rank = 99;
+                broken.S_ItemDatas.front()->count = 1234;
+                field.field(broken) = bad;
+                SaveFile file(SavePath(), {settings.savePassword});
+                file.Write(SaveLoader::key_playerSaveData, ToRecordText(broken));
+                if (inBoth) file.CreateBackup();
+                warnings.clear();
+                Launch();
+
+                EXPECT_TRUE(field.isSound(field.field(Player()))) << field.field(Player());
+                PlayerSaveData expected = broken;
+                field.field(expected) = field.field(Player());
+                EXPECT_EQ(ToRecordText(Player()), ToRecordText(expected));
+                EXPECT_THAT(warnings, Contains(HasSubstr(field.name)));
+                EXPECT_THAT(FilesKeptAside(), testing::IsEmpty());
             }
         }
     }
