@@ -25,32 +25,45 @@ void FixTickText(std::string& field) {
     }
 }
 
-/// Every moment that the game reads from the record, so that a bad one counts against this copy now and not at home
-/// on every launch.
+/// Every moment that the game reads from the record. One that does not parse would fail at home on every launch, and
+/// refusing the copy for it would cost the whole record, so that field alone is set to what its readers take for
+/// nothing having happened yet.
 void CheckDates(const SaveFile& file, PlayerSaveData& record) {
-    const auto fail = [&](const char* field, const std::string& text) {
-        throw SaveError(fmt::format("{} holds no readable {}: \"{}\"", file.Path().string(), field, text));
+    // A record read before the time server has answered would otherwise be given a moment in year 1.
+    const DateTime now = NtpDate::Inst && NtpDate::Inst->IsConnectNetwork() ? NtpDate::Now() : Clock::Current().Now();
+    const auto installed = TryFromTickText(record.installtime);
+    struct Moment {
+        const char* field;
+        std::string& text;
+        bool isTickText;
+        std::string sound;
     };
     FixTickText(record.patrolRewardGetTime);
-    const std::pair<const char*, const std::string*> tickTexts[] = {
-        {"day stamp", &record.dayParameterInitializeDate},
-        {"patrolRewardGetTime", &record.patrolRewardGetTime},
+    // The day and the patrol count from now, as in a new record, and so does stamina; a free chest never opened is
+    // due; the seven days began with the record.
+    const Moment moments[] = {
+        {"dayParameterInitializeDate", record.dayParameterInitializeDate, true, ToTickText(now)},
+        {"patrolRewardGetTime", record.patrolRewardGetTime, true, ToTickText(now)},
+        {"staminaRecoveryStartTime", record.staminaRecoveryStartTime, false, ToDateText(now)},
+        {"freeRareGachaGetTime", record.freeRareGachaGetTime, false, EarliestDateText()},
+        {"freeNormalGachaGetTime", record.freeNormalGachaGetTime, false, EarliestDateText()},
+        {"startDash7DayCarnivalData.startTime", record.startDash7DayCarnivalData.startTime, false,
+         installed ? ToDateText(*installed) : DeviceNowDateText()},
     };
-    for (const auto& [field, text] : tickTexts) {
-        if (!TryFromTickText(*text)) fail(field, *text);
-    }
-    const std::pair<const char*, const std::string*> dateTexts[] = {
-        {"staminaRecoveryStartTime", &record.staminaRecoveryStartTime},
-        {"freeRareGachaGetTime", &record.freeRareGachaGetTime},
-        {"freeNormalGachaGetTime", &record.freeNormalGachaGetTime},
-        {"startTime", &record.startDash7DayCarnivalData.startTime},
-    };
-    for (const auto& [field, text] : dateTexts) {
+    const auto isReadable = [](const Moment& moment) {
+        if (moment.isTickText) return TryFromTickText(moment.text).has_value();
         try {
-            FromDateText(*text);
+            FromDateText(moment.text);
+            return true;
         } catch (const std::invalid_argument&) {
-            fail(field, *text);
+            return false;
         }
+    };
+    for (const Moment& moment : moments) {
+        if (isReadable(moment)) continue;
+        LogWarning("{} holds no readable {}: \"{}\"; it is set to {}", file.Path().string(), moment.field, moment.text,
+                   moment.isTickText ? ToDateText(FromTickText(moment.sound)) : moment.sound);
+        moment.text = moment.sound;
     }
 }
 
@@ -60,7 +73,7 @@ std::shared_ptr<PlayerSaveData> ReadCheckedRecord(SaveFile& file) {
     return record;
 }
 
-void CheckRecord(SaveFile& file) { ReadCheckedRecord(file); }
+void CheckRecord(SaveFile& file) { ReadRecord(file); }
 
 }  // namespace
 

@@ -47,12 +47,17 @@ void SaveLoader::DataCheck_1DayParaInitialize() {
     }
     const DateTime last = FromTickText(Player().dayParameterInitializeDate);
     const DateTime now = NtpDate::Now();
-    // A stamp ahead of the clock came from a time that was wrong. Waiting for it would stop the day for good, so that
-    // day counts as passed. Until the time server has answered, though, every stamp lies ahead of the clock, and no
-    // day is due yet.
-    const bool isAhead = last > now && NtpDate::Inst->IsConnectNetwork();
-    if (isAhead) LogWarning("The last day reset is stamped {}, after the time now; the day is reset", ToDateText(last));
-    if (!isAhead && GetNextDayBoundary(last) > now) return;
+    // A stamp ahead of the clock came from a time that was wrong, or from a clock set back since. Waiting for it could
+    // stop the day for good, and counting it as a day passed would pay the day again for every turn of the clock, so
+    // the stamp comes back to now and the next day turns as usual. The week goes by the same stamp. Until the time
+    // server has answered, though, every stamp lies ahead of the clock, and is left alone.
+    if (last > now && NtpDate::Inst->IsConnectNetwork()) {
+        LogWarning("The last day reset is stamped {}, after the time now; it is set back to now", ToDateText(last));
+        Player().dayParameterInitializeDate = ToTickText(now);
+        Save();
+        return;
+    }
+    if (GetNextDayBoundary(last) > now) return;
     if (!AnalyticsManager::Inst) {
         Log("AnalyticsManager is missing, so the day is not reset");
         return;

@@ -163,37 +163,56 @@ TEST_F(StoreTest, AWrongPasswordDestroysNothingAndIsNeverLogged) {
     EXPECT_THAT(FilesKeptAside(), Contains(original));
 }
 
-TEST_F(StoreTest, AnUnreadableDayStampFallsBackToTheBackup) {
-    SaveRank(7);
-    PlayerSaveData broken;  // its stamp is date text
-    SaveFile(SavePath(), {settings.savePassword}).Write(SaveLoader::key_playerSaveData, ToRecordText(broken));
-    Launch();
-    EXPECT_EQ(Player().rank, 7);
-}
-
-// Home reads each of these moments on every launch, so a copy with one that does not parse must be refused at once.
-TEST_F(StoreTest, AnyUnreadableStoredDateFallsBackToTheBackup) {
-    using Field = std::string& (*)(PlayerSaveData&);
-    const std::pair<const char*, Field> fields[] = {
-        {"day stamp", [](PlayerSaveData& p) -> std::string& { return p.dayParameterInitializeDate; }},
-        {"patrol", [](PlayerSaveData& p) -> std::string& { return p.patrolRewardGetTime; }},
-        {"stamina", [](PlayerSaveData& p) -> std::string& { return p.staminaRecoveryStartTime; }},
-        {"rare chest", [](PlayerSaveData& p) -> std::string& { return p.freeRareGachaGetTime; }},
-        {"normal chest", [](PlayerSaveData& p) -> std::string& { return p.freeNormalGachaGetTime; }},
-        {"seven days", [](PlayerSaveData& p) -> std::string& { return p.startDash7DayCarnivalData.startTime; }},
+// A record that is sound but for one moment keeps everything else, whether the backup holds the same moment or an
+// older record: the file is the newest, and only the one field is set to what its readers take for nothing yet.
+TEST_F(StoreTest, AnUnreadableStoredDateIsRepairedAndTheRecordKept) {
+    const auto isNearNow = [&](DateTime moment) { return std::abs((moment - clock.Now()).TotalSeconds()) < 60; };
+    struct Field {
+        const char* name;
+        std::string& (*field)(PlayerSaveData&);
+        std::function<bool(const std::string&)> isSound;
     };
-    for (const char* bad : {"", "soon", "2024/13/01 10:00:00", "-1"}) {
-        for (const auto& [name, field] : fields) {
-            SaveRank(7);
-            PlayerSaveData broken = Player();
-            broken.rank = 99;
-            field(broken) = bad;
-            SaveFile(SavePath(), {settings.savePassword}).Write(SaveLoader::key_playerSaveData, ToRecordText(broken));
-            Launch();
-            EXPECT_EQ(Player().rank, 7) << name << " " << bad;
-            EXPECT_EQ(FilesKeptAside().size(), 1) << name << " " << bad;
-            for (const auto& entry : fs::directory_iterator(folder.Path())) {
-                if (entry.path().string().find(".unreadable-") != std::string::npos) fs::remove(entry);
+    const Field fields[] = {
+        {"dayParameterInitializeDate", [](PlayerSaveData& p) -> std::string& { return p.dayParameterInitializeDate; },
+         [&](const std::string& text) { return isNearNow(FromTickText(text)); }},
+        {"patrolRewardGetTime", [](PlayerSaveData& p) -> std::string& { return p.patrolRewardGetTime; },
+         [&](const std::string& text) { return isNearNow(FromTickText(text)); }},
+        {"staminaRecoveryStartTime", [](PlayerSaveData& p) -> std::string& { return p.staminaRecoveryStartTime; },
+         [&](const std::string& text) { return isNearNow(FromDateText(text)); }},
+        {"freeRareGachaGetTime", [](PlayerSaveData& p) -> std::string& { return p.freeRareGachaGetTime; },
+         [](const std::string& text) { return text == EarliestDateText(); }},
+        {"freeNormalGachaGetTime", [](PlayerSaveData& p) -> std::string& { return p.freeNormalGachaGetTime; },
+         [](const std::string& text) { return text == EarliestDateText(); }},
+        {"startDash7DayCarnivalData.startTime",
+         [](PlayerSaveData& p) -> std::string& { return p.startDash7DayCarnivalData.startTime; },
+         [](const std::string& text) { return text == ToDateText(FromTickText(Player().installtime)); }},
+    };
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    clock.Jump(TimeSpan::FromHours(5));  // so that now, the install and the record's own moments all differ
+    for (const bool inBoth : {true, false}) {
+        for (const char* bad : {"", "soon", "2026/13/45 99:99:99", "-1"}) {
+            for (const Field& field : fields) {
+                SCOPED_TRACE(fmt::format("{} \"{}\" in {}", field.name, bad, inBoth ? "both copies" : "the file"));
+                SaveRank(7);
+                PlayerSaveData broken = Player();
+                broken.rank = 99;
+                broken.S_ItemDatas.front()->count = 1234;
+                field.field(broken) = bad;
+                SaveFile file(SavePath(), {settings.savePassword});
+                file.Write(SaveLoader::key_playerSaveData, ToRecordText(broken));
+                if (inBoth) file.CreateBackup();
+                warnings.clear();
+                Launch();
+
+                EXPECT_TRUE(field.isSound(field.field(Player()))) << field.field(Player());
+                PlayerSaveData expected = broken;
+                field.field(expected) = field.field(Player());
+                EXPECT_EQ(ToRecordText(Player()), ToRecordText(expected));
+                EXPECT_THAT(warnings, Contains(HasSubstr(field.name)));
+                EXPECT_THAT(FilesKeptAside(), testing::IsEmpty());
             }
         }
     }
@@ -269,22 +288,70 @@ TEST_F(StoreTest, SavesGetThroughWhateverHoldsTheNamesBesideTheFile) {
     EXPECT_TRUE(fs::is_directory(SavePath().string() + ".tmp"));
 }
 
-// A day stamp from a forged time far ahead would otherwise hold the day still until that time comes.
-TEST_F(StoreTest, ADayStampAheadOfTheClockCountsAsADayPassed) {
-    Player().dayParameterInitializeDate = ToTickText(clock.Now().AddDays(3000));
-    Player().quickPatrolGetCount = 2;
-    Save().Save();
-    Launch();
-    EXPECT_EQ(Player().quickPatrolGetCount, 0);
-    EXPECT_NEAR((FromTickText(Player().dayParameterInitializeDate) - clock.Now()).TotalSeconds(), 0, 60);
+// A stamp ahead of the clock, from a clock set back or a time forged far ahead, must neither pay the day again nor hold
+// it still: it comes back to now, and the next day turns once.
+TEST_F(StoreTest, AStampAheadOfTheClockPaysNoDayAndTheNextDayTurnsOnce) {
+    const auto useUpTheDay = [] {
+        Player().quickPatrolGetCount = 2;
+        Player().isShowGachaPopAd = false;
+        Save().Save_MissionCount("day_Patrol", 1);
+        Save().Save_MissionCount("week_DefeatBoss", 1);
+        Save().Save();
+    };
+    int days = 0;
+    // Answers how many days turned.
+    const auto relaunch = [&] {
+        Launch();
+        const int turned = Player().achieveStatistics.loginDays - days;
+        days += turned;
+        const auto isCounted = [](const char* key) {
+            return FindRecord(Player().S_missionDatas, &S_MissionData::missionId, key) != nullptr;
+        };
+        EXPECT_EQ(Player().startDash7DayCarnivalData.loginCount, 1 + days);
+        EXPECT_THAT(
+            (std::vector{Player().quickPatrolGetCount == 0, Player().isShowGachaPopAd, !isCounted("day_Patrol")}),
+            testing::Each(turned == 1));
+        EXPECT_TRUE(isCounted("week_DefeatBoss")) << "no Sunday is passed";
+        EXPECT_EQ(Stored().dayParameterInitializeDate, Player().dayParameterInitializeDate);
+        EXPECT_LE(FromTickText(Player().dayParameterInitializeDate), clock.Now());
+        return turned;
+    };
+    const auto expectTheNextDayToTurnOnce = [&] {
+        const DateTime boundary = SaveLoader::GetNextDayBoundary(clock.Now());
+        clock.Jump(boundary - clock.Now() - TimeSpan::FromSeconds(10));
+        useUpTheDay();
+        EXPECT_EQ(relaunch(), 0) << "before the boundary";
+        clock.Jump(TimeSpan::FromSeconds(20));
+        useUpTheDay();
+        EXPECT_EQ(relaunch(), 1) << "at the boundary";
+        useUpTheDay();
+        EXPECT_EQ(relaunch(), 0) << "again after it";
+    };
 
-    Player().quickPatrolGetCount = 2;
+    const std::vector<std::vector<TimeSpan>> setBacks = {
+        {TimeSpan::FromMinutes(1)},
+        {TimeSpan::FromSeconds(5)},
+        {TimeSpan::FromMinutes(1), TimeSpan::FromMinutes(1), TimeSpan::FromMinutes(1)},
+    };
+    // Each begins just after a day has turned.
+    for (const auto& steps : setBacks) {
+        SCOPED_TRACE(fmt::format("{} steps back from {}", steps.size(), ToDateText(clock.Now())));
+        for (const TimeSpan step : steps) {
+            clock.Jump(TimeSpan{-step.ticks});
+            EXPECT_GT(FromTickText(Player().dayParameterInitializeDate), clock.Now());
+            useUpTheDay();
+            EXPECT_EQ(relaunch(), 0);
+        }
+        expectTheNextDayToTurnOnce();
+    }
+
+    SCOPED_TRACE("forged far ahead");
+    useUpTheDay();
+    Player().dayParameterInitializeDate = ToTickText(clock.Now().AddDays(3000));
     Save().Save();
-    Launch();
-    EXPECT_EQ(Player().quickPatrolGetCount, 2);  // the same day
-    clock.Jump(TimeSpan::FromDays(1));
-    Launch();
-    EXPECT_EQ(Player().quickPatrolGetCount, 0);
+    EXPECT_EQ(relaunch(), 0);
+    EXPECT_NEAR((FromTickText(Player().dayParameterInitializeDate) - clock.Now()).TotalSeconds(), 0, 60);
+    expectTheNextDayToTurnOnce();
 }
 
 // Until the time server answers, the clock stands before any stamp, which must not pass for a stamp from a wrong time.
