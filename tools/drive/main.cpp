@@ -160,7 +160,7 @@ void AddKillForms(CLI::App& app, DriverOptions& options, Report& report, const c
     form.add_option("--saves", kills->mostSaves,
                     "Each game is killed within this many saves after loading, in one or some frames after one "
                     "(default: 40)")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, 10'000));
     form.add_option("--data-dir", kills->dataDir, "Where the save is kept (default: a temporary folder)");
     form.callback([&report, kills, self] {
         std::optional<TemporaryFolder> temporary;
