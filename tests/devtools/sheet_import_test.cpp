@@ -24,13 +24,16 @@ protected:
         Tables().sheetAddress = server.Address();
         Tables().SheetID = "doc-1";
     }
-    /// The run goes on meanwhile, at about its real pace.
+    /// The run goes on meanwhile, at about its real pace. The import's threads take their own time, so the frames
+    /// allowed for it (ten minutes of them) only guard against a hang.
     void Import() {
         Tables().LoadData();
-        Until([] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
-            return !Tables().IsLoadingData();
-        });
+        Until(
+            [] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(16));
+                return !Tables().IsLoadingData();
+            },
+            600);
     }
 
     std::vector<std::string> errors;

@@ -11,22 +11,14 @@ namespace {
 TEST(Kills, EachRelaunchKeepsItsProgressAndPaysNoRewardTwice) {
     TemporaryFolder data;
     const auto drive = std::filesystem::canonical("/proc/self/exe").parent_path() / "duskrun-drive";
-    // The kills fall at moments of wall time, so a slow build gets less done between two of them. Rounds of other
-    // seeds follow until a reward that pays coins or gems has been held to its rows, up to a few.
-    constexpr int kMostRounds = 5;
-    int writes = 0, rewardsTaken = 0, paysHeld = 0, spends = 0;
-    for (int round = 0; round < kMostRounds && paysHeld == 0; ++round) {
-        const auto seen = KillAndRelaunch(
-            drive, {.kills = 6, .seed = 3u + static_cast<unsigned>(round), .mostSeconds = 3, .dataDir = data.Path()});
-        writes += seen["writes"].get<int>();
-        rewardsTaken += seen["rewardsTaken"].get<int>();
-        paysHeld += seen["paysHeld"].get<int>();
-        spends += seen["spends"].get<int>();
-    }
-    EXPECT_GT(writes, 6);
-    EXPECT_GT(rewardsTaken, 0);
-    EXPECT_GT(paysHeld, 0) << "no reward's coins or gems were held to its rows";
-    EXPECT_GT(spends, 0);
+    // Each game dies after an amount of its own work, so this seed shops the same on any machine, and it is one whose
+    // games take rewards that pay coins or gems, spend, and die in the middle of a save.
+    const auto seen = KillAndRelaunch(drive, {.kills = 6, .seed = 5, .mostSaves = 12, .dataDir = data.Path()});
+    EXPECT_GT(seen["killsInASave"].get<int>(), 0);
+    EXPECT_GT(seen["writes"].get<int>(), 6);
+    EXPECT_GT(seen["rewardsTaken"].get<int>(), 0);
+    EXPECT_GT(seen["paysHeld"].get<int>(), 0) << "no reward's coins or gems were held to its rows";
+    EXPECT_GT(seen["spends"].get<int>(), 0);
 }
 
 TEST(Kills, ARewardThatPaysMoreThanItsRowsFailsTheCheck) {

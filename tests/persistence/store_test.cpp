@@ -3,21 +3,19 @@
 #include <linux/fs.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <random>
-#include <thread>
 
 #include "drive/temporary_folder.h"
 #include "engine/core/files.h"
 #include "persistence/store/save_cipher.h"
 #include "persistence/store/save_error.h"
+#include "persistence/store/save_file.h"
 #include "services/clock/file_descriptor.h"
 #include "services/clock/ntp_date.h"
 #include "support/save_test.h"
@@ -122,12 +120,16 @@ protected:
         return bytes;
     }
 
-    [[noreturn]] static void SaveUntilKilled(std::atomic<int>& lastCompleted) {
+    /// Saves again and again, and kills itself at this step of its writes, counted from 1.
+    [[noreturn]] static void SaveUntilKilledAt(int step) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        int steps = 0;
+        SaveFile::onWriteStep = [&](const fs::path&, WriteStep) {
+            if (++steps == step) kill(getpid(), SIGKILL);
+        };
         while (true) {
             Player().totalEndCount = ++Player().totalPlayCount;
             Save().Save();
-            lastCompleted = Player().totalPlayCount;
         }
     }
 
@@ -230,34 +232,30 @@ TEST_F(StoreTest, APatrolTimeInDateTextIsReadAsTheSameMoment) {
 }
 
 TEST_F(StoreTest, AKilledGameComesBackWithTheRecordFromBeforeOrAfterItsSave) {
-    void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    auto* lastCompleted = new (shared) std::atomic<int>(0);
-
+    // A save writes the file and then its backup, each in three steps: half of it, all of it, and the rename. The
+    // kill falls at any of them, in the first or the second save.
+    constexpr int kStepsOfASave = 6;
     for (int round = 0; round < 200; ++round) {
-        const int before = *lastCompleted = Player().totalPlayCount;
+        const int before = Player().totalPlayCount;
+        const int step = 1 + static_cast<int>(random() % (2 * kStepsOfASave));
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveUntilKilled(*lastCompleted);
-
-        // One whole save shows how long they take here; the kill then falls anywhere in the next.
-        const auto start = std::chrono::steady_clock::now();
-        while (*lastCompleted == before && waitpid(child, nullptr, WNOHANG) == 0) std::this_thread::yield();
-        std::this_thread::sleep_for((std::chrono::steady_clock::now() - start) * (random() % 100) / 100);
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        if (child == 0) SaveUntilKilledAt(step);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself";
 
         SaveLoader::Inst->GetNode().Destroy();
         Step();
         Node::Create("SaveLoader").Add<SaveLoader>().password = settings.savePassword;
-        ASSERT_GT(*lastCompleted, before);
-        ASSERT_THAT(Player().totalPlayCount - *lastCompleted, testing::AnyOf(0, 1));
+        const int saves = (step - 1) / kStepsOfASave + ((step - 1) % kStepsOfASave >= 2 ? 1 : 0);
+        ASSERT_EQ(Player().totalPlayCount, before + saves) << "killed at step " << step;
         ASSERT_EQ(Player().totalEndCount, Player().totalPlayCount);
     }
     EXPECT_THAT(FilesKeptAside(), testing::IsEmpty());
     for (const auto& entry : fs::directory_iterator(folder.Path())) {
         EXPECT_THAT(entry.path().string(), Not(HasSubstr(".tmp-"))) << "a killed write leaves its temporary file";
     }
-    munmap(shared, sizeof(int));
 }
 
 TEST_F(StoreTest, AFullDiskLeavesTheLastGoodSaveAndTheChangeGoesOutLater) {

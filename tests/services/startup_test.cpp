@@ -130,12 +130,9 @@ TEST_F(StartupTest, AServerThatWillNotTellTheTimeLeadsToThePopupAsSilenceDoes) {
     });
     Launch({.timeServer = fmt::format("127.0.0.1:{}", ntohs(address.sin_port))});
     kisser.join();
-    driver->Until(
-        [&] {
-            std::this_thread::sleep_for(1ms);
-            return isRefused.load();
-        },
-        "the refusal");
+    // The query's own thread refuses the reply, whatever the game's frames do meanwhile; a minute only guards a hang.
+    for (auto waited = 0ms; !isRefused && waited < 1min; waited += 1ms) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(isRefused) << "the refusal";
     driver->Until("Retry");
     EXPECT_FALSE(NtpDate::Inst->IsConnectNetwork());
     EXPECT_EQ(SaveLoader::Inst->playerSaveData_Loaded, nullptr);

@@ -19,6 +19,7 @@
 #include "drive/monkey.h"
 #include "drive/save_check.h"
 #include "persistence/save_loader.h"
+#include "persistence/store/save_file.h"
 #include "services/analytics/event_journal.h"
 #include "services/scene_names.h"
 
@@ -28,12 +29,14 @@ namespace {
 using Json = nlohmann::json;
 using WallClock = std::chrono::steady_clock;
 
-constexpr double kForever = 1e9;
-constexpr double kLaunchSeconds = 60;
-
-WallClock::time_point SecondsFromNow(double seconds) {
-    return WallClock::now() + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(seconds));
-}
+/// Game seconds, which pass as the game steps its frames.
+constexpr float kLaunchSeconds = 60;
+/// A shopper that has not come to the moment of its kill in this many minutes of play has stopped saving.
+constexpr double kMostMinutes = 60;
+/// A kill between saves falls up to this many frames after one.
+constexpr int kMostFramesAfterASave = 600;
+/// Only a hung shopper says nothing for this long; the slowest build on a busy machine writes a line in seconds.
+constexpr std::chrono::minutes kHangingAfter{10};
 
 /// The coins and gems that the tables give for each reward, by item id. Items of chance and equipment are left out.
 class Pays {
@@ -181,7 +184,8 @@ void CheckProgress(const Json& stored, const Json& loaded, std::string_view when
 
 class Shopper {
 public:
-    Shopper(const std::filesystem::path& self, const std::filesystem::path& dataDir, std::uint32_t seed, bool isFresh) {
+    Shopper(const std::filesystem::path& self, const std::filesystem::path& dataDir, std::uint32_t seed, bool isFresh,
+            const KillMoment& moment) {
         int pipeEnds[2];
         if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw DriveError("No pipe for the shopper");
         posix_spawn_file_actions_t actions;
@@ -191,6 +195,11 @@ public:
         std::vector<std::string> args{self.string(),        "shopper",    "--seed",
                                       std::to_string(seed), "--data-dir", dataDir.string()};
         if (isFresh) args.emplace_back("--fresh");
+        for (const auto& [option, count] : {std::pair{"--kill-at-step", moment.step},
+                                            {"--kill-after-saves", moment.saves},
+                                            {"--kill-after-frames", moment.frames}}) {
+            args.insert(args.end(), {option, std::to_string(count)});
+        }
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -207,8 +216,9 @@ public:
         close(output_);
     }
 
-    /// The next line it wrote, or none when the deadline passed first. Throws when it has ended.
-    std::optional<Json> NextLine(WallClock::time_point deadline) {
+    /// The next whole line it wrote, or none once it has ended. Throws when it failed, or seems to hang.
+    std::optional<Json> NextLine() {
+        const auto deadline = WallClock::now() + kHangingAfter;
         for (;;) {
             if (const auto end = buffer_.find('\n'); end != std::string::npos) {
                 Json line = Json::parse(buffer_.substr(0, end));
@@ -218,14 +228,24 @@ public:
             }
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - WallClock::now()).count();
-            if (left <= 0) return std::nullopt;
+            if (left <= 0) throw DriveError("The shopper has said nothing for ten minutes");
             pollfd ready{.fd = output_, .events = POLLIN};
             if (poll(&ready, 1, static_cast<int>(left)) <= 0) continue;
             char bytes[4096];
             const ssize_t count = read(output_, bytes, sizeof bytes);
-            if (count <= 0) throw DriveError("The shopper ended before it was killed");
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) return std::nullopt;  // a torn last line is lost with its process
             buffer_.append(bytes, static_cast<size_t>(count));
         }
+    }
+
+    /// Waits for it to end, as it does once its moment has come. Throws unless it was killed.
+    void AwaitItsKill() {
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+            throw DriveError("The shopper ended before it was killed");
     }
 
     void Kill() {
@@ -242,11 +262,25 @@ private:
 
 }  // namespace
 
-void ShopUntilKilled(DriverOptions options, bool isFresh) {
+void ShopUntilKilled(DriverOptions options, bool isFresh, const KillMoment& moment) {
     if (isFresh) options.settings.scene = kHomeScene;
     const std::filesystem::path file = options.settings.dataDir / SaveLoader::path_playerData;
     std::filesystem::file_time_type lastWrite{};
     bool hasLoaded = false;
+    // The count of the game's own work starts when it begins to shop, so that the same moment is the same in any build.
+    bool isCounting = false;
+    int steps = 0, saves = 0, framesAfter = 0;
+    const auto die = [] { kill(getpid(), SIGKILL); };
+    SaveFile::onWriteStep = [&](const std::filesystem::path& path, WriteStep step) {
+        const bool isTheFile = path.filename() == file.filename();
+        if (!isCounting || (!isTheFile && path.filename() != file.filename().string() + ".bac")) return;
+        if (++steps == moment.step) {
+            // Only the backup's replacement ends a save.
+            Print({{"killedInASave", !isTheFile && step == WriteStep::Replaced ? 0 : 1}});
+            die();
+        }
+        if (isTheFile && step == WriteStep::Replaced) ++saves;
+    };
     options.afterEachFrame = [&] {
         if (!SaveLoader::Inst || !SaveLoader::Inst->playerSaveData_Loaded) return;
         // The record as this launch found it comes first, before anything that it stores.
@@ -254,26 +288,40 @@ void ShopUntilKilled(DriverOptions options, bool isFresh) {
             Print(Ledger(*SaveLoader::Inst->playerSaveData_Loaded, "loaded"));
         std::error_code error;
         const auto written = std::filesystem::last_write_time(file, error);
-        if (error || written == lastWrite) return;
-        lastWrite = written;
-        Print(Ledger(StoredRecord(options.settings.dataDir, SaveLoader::Inst->SaveStoreSettings()), "stored"));
+        if (!error && written != lastWrite) {
+            lastWrite = written;
+            Print(Ledger(StoredRecord(options.settings.dataDir, SaveLoader::Inst->SaveStoreSettings()), "stored"));
+        }
+        if (isCounting && saves >= moment.saves && ++framesAfter == moment.frames) die();
     };
     Driver driver(options);
     driver.Until([] { return SaveLoader::Inst && SaveLoader::Inst->playerSaveData_Loaded; }, "the save to load",
                  kLaunchSeconds);
     if (isFresh) EnterRichHome(driver);
-    if (RunMonkey(driver, kForever, options.seed).stuck) throw DriveError("The shopper found nothing to do");
+    isCounting = true;
+    if (RunMonkey(driver, kMostMinutes, options.seed).stuck) throw DriveError("The shopper found nothing to do");
+    throw DriveError(fmt::format("The shopper played {} minutes and wrote {} saves, and its kill did not come",
+                                 kMostMinutes, saves));
 }
 
 nlohmann::ordered_json KillAndRelaunch(const std::filesystem::path& self, const KillOptions& options) {
     std::mt19937 dice(options.seed);
-    std::uniform_real_distribution<double> moment(0, options.mostSeconds);
+    const auto draw = [&dice](int least, int most) { return std::uniform_int_distribution(least, most)(dice); };
     Tally tally;
+    int killsInASave = 0;
     std::optional<Json> lastStored;
     for (int round = 0; round <= options.kills; ++round) {
         const std::string when = round == 0 ? "before the first kill" : fmt::format("after kill {}", round);
-        Shopper shopper(self, options.dataDir, options.seed * 1000 + static_cast<std::uint32_t>(round), round == 0);
-        std::optional<Json> line = shopper.NextLine(SecondsFromNow(kLaunchSeconds));
+        KillMoment moment;
+        if (draw(0, 1) == 0) {
+            moment.step = draw(1, KillMoment::kStepsOfASave * options.mostSaves);
+        } else {
+            moment.saves = draw(0, options.mostSaves - 1);
+            moment.frames = draw(1, kMostFramesAfterASave);
+        }
+        Shopper shopper(self, options.dataDir, options.seed * 1000 + static_cast<std::uint32_t>(round), round == 0,
+                        moment);
+        std::optional<Json> line = shopper.NextLine();
         if (!line) throw DriveError(fmt::format("{}: the game did not load its save", when));
         if (round > 0) {
             if ((*line)["kind"] != "loaded")
@@ -283,17 +331,21 @@ nlohmann::ordered_json KillAndRelaunch(const std::filesystem::path& self, const 
             if (round == options.kills) break;
         }
         Json previous = *line;
-        const auto killAt = SecondsFromNow(moment(dice));
-        while ((line = shopper.NextLine(killAt))) {
+        while ((line = shopper.NextLine())) {
+            if (line->contains("killedInASave")) {
+                killsInASave += (*line)["killedInASave"].get<int>();
+                continue;
+            }
             CheckStep(previous, *line, when, tally);
             previous = *line;
             ++tally.writes;
         }
-        shopper.Kill();
+        shopper.AwaitItsKill();
         lastStored = previous;
     }
     const EventJournal::Contents journal = EventJournal::Read(options.dataDir / EventJournal::kFileName);
     return {{"kills", options.kills},
+            {"killsInASave", killsInASave},
             {"writes", tally.writes},
             {"rewardsTaken", tally.rewardsTaken},
             {"paysHeld", tally.paysHeld},

@@ -157,8 +157,10 @@ void AddKillForms(CLI::App& app, DriverOptions& options, Report& report, const c
     const auto kills = std::make_shared<KillOptions>();
     form.add_option("--count", kills->kills, "How many kills (default: 10)")->check(CLI::PositiveNumber);
     form.add_option("--seed", kills->seed, "Seeds the games and the moments of the kills (default: 1)");
-    form.add_option("--seconds", kills->mostSeconds, "The longest a game lives after loading (default: 8)")
-        ->check(CLI::PositiveNumber);
+    form.add_option("--saves", kills->mostSaves,
+                    "Each game is killed within this many saves after loading, in one or some frames after one "
+                    "(default: 40)")
+        ->check(CLI::Range(1, 10'000));
     form.add_option("--data-dir", kills->dataDir, "Where the save is kept (default: a temporary folder)");
     form.callback([&report, kills, self] {
         std::optional<TemporaryFolder> temporary;
@@ -170,7 +172,11 @@ void AddKillForms(CLI::App& app, DriverOptions& options, Report& report, const c
     shopper.group("");  // the other half of kills
     const auto isFresh = std::make_shared<bool>(false);
     shopper.add_flag("--fresh", *isFresh, "Prepare the save first");
-    shopper.callback([&options, isFresh] { ShopUntilKilled(options, *isFresh); });
+    const auto moment = std::make_shared<KillMoment>();
+    shopper.add_option("--kill-at-step", moment->step, "Die at this step of the writes of the save");
+    shopper.add_option("--kill-after-saves", moment->saves, "Or so many saves");
+    shopper.add_option("--kill-after-frames", moment->frames, "and this many frames after them");
+    shopper.callback([&options, isFresh, moment] { ShopUntilKilled(options, *isFresh, *moment); });
 }
 
 int Drive(int argc, char** argv) {

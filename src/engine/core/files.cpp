@@ -35,12 +35,16 @@ public:
         return bytes;
     }
 
-    void WriteAndFlush(std::string_view bytes) const {
+    void Write(std::string_view bytes) const {
         while (!bytes.empty()) {
             const ssize_t count = write(descriptor_, bytes.data(), bytes.size());
             if (count > 0) bytes.remove_prefix(static_cast<size_t>(count));
             if (count < 0 && errno != EINTR) Fail("cannot write ");
         }
+    }
+
+    void WriteAndFlush(std::string_view bytes) const {
+        Write(bytes);
         if (!Flush()) Fail("cannot flush ");
     }
 
@@ -67,18 +71,27 @@ private:
 
 std::string ReadFile(const std::filesystem::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         const std::function<void(WriteStep)>& onStep) {
     const OpenFile folder(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
     // A fixed name could already be taken, by a folder or by a file that is not ours, and then no write would ever
     // get through.
     const OpenFile temporary = OpenFile::Fresh(path.string() + kTemporarySuffix + "XXXXXX");
     try {
+        if (onStep) {
+            const size_t half = bytes.size() / 2;
+            temporary.Write(bytes.substr(0, half));
+            onStep(WriteStep::HalfWritten);
+            bytes.remove_prefix(half);
+        }
         temporary.WriteAndFlush(bytes);
+        if (onStep) onStep(WriteStep::Written);
         std::filesystem::rename(temporary.Path(), path);
     } catch (...) {
         unlink(temporary.Path().c_str());
         throw;
     }
+    if (onStep) onStep(WriteStep::Replaced);
     folder.Flush();  // makes the rename last; not every file system can, and the new file is whole either way
 }
 

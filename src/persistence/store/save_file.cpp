@@ -19,6 +19,11 @@ bool IsPresent(const std::filesystem::path& path) {
     return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
 }
 
+std::function<void(WriteStep)> StepsOf(const std::filesystem::path& path) {
+    if (!SaveFile::onWriteStep) return {};
+    return [&path](WriteStep step) { SaveFile::onWriteStep(path, step); };
+}
+
 }  // namespace
 
 SaveFile::SaveFile(std::filesystem::path filePath, SaveFileSettings fileSettings)
@@ -53,7 +58,10 @@ void SaveFile::Delete() {
 
 SaveFile SaveFile::Backup() const { return SaveFile(path_.string() + kBackupSuffix, settings_); }
 
-void SaveFile::CreateBackup() const { WriteFileAtomically(Backup().path_, ReadFile(path_)); }
+void SaveFile::CreateBackup() const {
+    const SaveFile backup = Backup();
+    WriteFileAtomically(backup.path_, ReadFile(path_), StepsOf(backup.path_));
+}
 
 bool SaveFile::RestoreBackup() {
     SaveFile backup = Backup();
@@ -122,7 +130,7 @@ SaveFile::Entries SaveFile::Decode(const std::string& bytes) const {
 
 void SaveFile::Flush() {
     const std::string plain = nlohmann::json(*entries_).dump();
-    WriteFileAtomically(path_, settings_.password ? EncryptSave(plain, *settings_.password) : plain);
+    WriteFileAtomically(path_, settings_.password ? EncryptSave(plain, *settings_.password) : plain, StepsOf(path_));
 }
 
 }  // namespace duskrun

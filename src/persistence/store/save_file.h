@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/files.h"
 
 namespace duskrun {
 
@@ -18,6 +21,10 @@ struct SaveFileSettings {
 /// Every failure is a `std::runtime_error` that names the file.
 class SaveFile {
 public:
+    /// For a test that kills the game in the middle of a save: runs at each step of every write of a save file or of
+    /// its backup, with the path being written. Empty in the game.
+    static inline std::function<void(const std::filesystem::path&, WriteStep)> onWriteStep;
+
     SaveFile(std::filesystem::path filePath, SaveFileSettings fileSettings);
 
     const std::filesystem::path& Path() const { return path_; }
