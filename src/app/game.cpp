@@ -8,6 +8,7 @@
 #include "data/table_loading.h"
 #include "data/text_sheets.h"
 #include "engine/core/paths.h"
+#include "engine/render/font.h"
 #include "engine/scene/world.h"
 #include "services/scene_names.h"
 
@@ -43,6 +44,7 @@ void UseDataFolder(const fs::path& folder) {
 }
 
 Settings WithFoldersInUse(Settings settings) {
+    Font::CheckFiles();
     UseContentFolder(settings.contentDir);
     UseDataFolder(settings.dataDir);
     return settings;

@@ -5,9 +5,11 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/ui/text/utf8.h"
 #include "services/clock/time_server_address.h"
 
 namespace duskrun {
@@ -31,10 +33,44 @@ std::filesystem::path UserDataDir() {
     throw std::invalid_argument("There is no home folder to keep the save in; name a folder with --data-dir.");
 }
 
+/// Longer names are cut where they are echoed: what follows the first few dozen characters helps no one find a typo.
+constexpr int kMostEchoedCharacters = 40;
+constexpr std::string_view kCutMark = "\u2026";
+
+/// The text as it can be shown on one line: a control character, or a byte that is not part of a UTF-8 character, is
+/// written as \xNN and a line break as \n. A text of more than `mostCharacters` is cut, and the cut marked.
+std::string Printable(std::string_view text, int mostCharacters = std::numeric_limits<int>::max()) {
+    constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+    std::string shown;
+    for (int characters = 0; !text.empty(); ++characters) {
+        if (characters == mostCharacters) return shown += kCutMark;
+        std::string_view rest = text;
+        const char32_t code = TakeCodePoint(rest);
+        const std::string_view taken = text.substr(0, text.size() - rest.size());
+        if (code == 0xFFFD && taken != kReplacementCharacter) {
+            shown += fmt::format("\\x{:02X}", static_cast<unsigned char>(text.front()));
+            text.remove_prefix(1);
+            continue;
+        }
+        if (code == '\n')
+            shown += "\\n";
+        else if (code < ' ' || code == 0x7F)
+            shown += fmt::format("\\x{:02X}", static_cast<unsigned>(code));
+        else
+            shown += taken;
+        text = rest;
+    }
+    return shown;
+}
+
+/// A name as an error may echo it.
+std::string EchoedName(std::string_view name) { return Printable(name, kMostEchoedCharacters); }
+
 /// The settings file's reader: one name=value line for each option. Lines that begin with # are notes, and so is what
 /// follows a # after a value, unless the # stands in quotes. A value may stand in double or single quotes, and never
-/// runs on into the next line. A line that cannot be read is named by its number and its name alone, as the rest of it
-/// may well be a password. A byte-order mark at the start is skipped.
+/// runs on into the next line. An error names a line by its number, and by its name only when that cannot be part of a
+/// password: a line without "=" may be a password that went onto a line of its own, so its first word is named only
+/// when it is an option. A byte-order mark at the start is skipped.
 class SettingsFileFormat : public CLI::ConfigBase {
 public:
     explicit SettingsFileFormat(const CLI::App& app) : app_(app) {}
@@ -52,15 +88,20 @@ public:
             const std::string_view name = Trimmed(trimmed.substr(0, equals));
             // A blank in the name means that the "=" came later, perhaps within the password.
             if (equals == std::string_view::npos || name.find_first_of(kBlanks) != std::string_view::npos) {
-                throw CLI::ConfigError(fmt::format("Line {} of the settings file, \"{}\", has no \"=\" after its name",
-                                                   number, name.substr(0, name.find_first_of(kBlanks))));
+                const std::string_view word = name.substr(0, name.find_first_of(kBlanks));
+                if (!IsOption(word)) {
+                    throw CLI::ConfigError(
+                        fmt::format("Line {} of the settings file has no \"=\" after its name", number));
+                }
+                throw CLI::ConfigError(
+                    fmt::format("Line {} of the settings file, \"{}\", has no \"=\" after its name", number, word));
             }
             if (name.empty()) throw CLI::ConfigError(fmt::format("Line {} of the settings file has no name", number));
             if (!IsOption(name)) {
                 throw CLI::ConfigError(
-                    fmt::format("Line {} of the settings file names no option, \"{}\"", number, name));
+                    fmt::format("Line {} of the settings file names no option, \"{}\"", number, EchoedName(name)));
             }
-            const std::string_view value = Value(trimmed.substr(equals + 1));
+            const std::string_view value = Value(trimmed.substr(equals + 1), number, name);
             items.push_back({.parents = {}, .name = std::string(name), .inputs = {std::string(value)}});
         }
         return items;
@@ -82,18 +123,24 @@ private:
 
     /// A value without its quotes and without a note after it. Outside quotes a # begins a note wherever it stands, as
     /// the reader of earlier versions had it: a save written with `save-password=hun#ter2` was sealed with "hun", and
-    /// must still open. A # that belongs to a value, as in a link's `#part`, stands in quotes.
-    static std::string_view Value(std::string_view afterEquals) {
+    /// must still open. A # that belongs to a value, as in a link's `#part`, stands in quotes. A quote that opens a
+    /// value must close it, with nothing but a note after it: the value is refused rather than read with its quote,
+    /// which would seal a save with a password that no one meant.
+    static std::string_view Value(std::string_view afterEquals, int number, std::string_view name) {
         const std::string_view text = Trimmed(afterEquals);
         const bool isOpened = !text.empty() && (text.front() == '"' || text.front() == '\'');
-        if (isOpened) {
-            for (std::size_t close = text.find(text.front(), 1); close != std::string_view::npos;
-                 close = text.find(text.front(), close + 1)) {
-                const std::string_view rest = Trimmed(text.substr(close + 1));
-                if (rest.empty() || rest.starts_with('#')) return text.substr(1, close - 1);
-            }
+        if (!isOpened) return Trimmed(text.substr(0, text.find('#')));
+        for (std::size_t close = text.find(text.front(), 1); close != std::string_view::npos;
+             close = text.find(text.front(), close + 1)) {
+            const std::string_view rest = Trimmed(text.substr(close + 1));
+            if (rest.empty() || rest.starts_with('#')) return text.substr(1, close - 1);
         }
-        return Trimmed(text.substr(0, text.find('#')));
+        if (text.find(text.front(), 1) == std::string_view::npos) {
+            throw CLI::ConfigError(
+                fmt::format("Line {} of the settings file, \"{}\", opens a quote and does not close it", number, name));
+        }
+        throw CLI::ConfigError(fmt::format(
+            "Line {} of the settings file, \"{}\", has more than a note after its closing quote", number, name));
     }
 
     static std::string_view Trimmed(std::string_view text) {
@@ -147,25 +194,6 @@ WindowSize WindowSize::Parse(std::string_view text) {
                                             text, kSmallestSide, kLargestSide));
 }
 
-namespace {
-
-/// The message on one line: a line break or another control character that came with the input is shown escaped.
-std::string OnOneLine(std::string_view message) {
-    std::string line;
-    for (const char character : message) {
-        const auto byte = static_cast<unsigned char>(character);
-        if (byte >= ' ' && byte != 0x7F)
-            line += character;
-        else if (character == '\n')
-            line += "\\n";
-        else
-            line += fmt::format("\\x{:02X}", byte);
-    }
-    return line;
-}
-
-}  // namespace
-
 std::optional<Settings> Settings::FromArguments(std::span<const char* const> arguments) {
     Settings settings;
     CLI::App app("Duskrun: run through the last light of day.", "duskrun");
@@ -183,12 +211,16 @@ std::optional<Settings> Settings::FromArguments(std::span<const char* const> arg
             throw std::invalid_argument(
                 "A word follows no option; quote a value that holds a blank, and see duskrun --help.");
         }
-        throw std::invalid_argument(
-            OnOneLine(fmt::format("Unknown option {}; see duskrun --help.", first.substr(0, first.find('=')))));
+        // An option and its value quoted together as one word are cut at the blank, and the cut is marked.
+        const std::string_view name = std::string_view(first).substr(0, first.find('='));
+        const std::size_t blank = name.find_first_of(" \t");
+        std::string shown = EchoedName(name.substr(0, blank));
+        if (blank != std::string_view::npos && !shown.ends_with(kCutMark)) shown += kCutMark;
+        throw std::invalid_argument(fmt::format("Unknown option {}; see duskrun --help.", shown));
     } catch (const CLI::ParseError& error) {
-        throw std::invalid_argument(OnOneLine(fmt::format("{}; see duskrun --help.", error.what())));
+        throw std::invalid_argument(Printable(fmt::format("{}; see duskrun --help.", error.what())));
     } catch (const std::invalid_argument& error) {
-        throw std::invalid_argument(OnOneLine(error.what()));
+        throw std::invalid_argument(Printable(error.what()));
     }
     if (settings.dataDir.empty()) settings.dataDir = UserDataDir();
     return settings;

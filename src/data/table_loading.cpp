@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <system_error>
 
 #include "data/records/json_record.h"
@@ -168,9 +169,23 @@ public:
         }
     }
 
+    /// The save keys a stage's chapter chests as stage x 100 + level x 10 + chest, and that must fit an int.
+    void StageNumbers(const SO_StageData& stages) const {
+        const std::string file = (folder_ / "StageData.csv").string();
+        int row = 0;
+        for (const StageData& stage : stages.stageDatas) {
+            ++row;
+            if (stage.stage < 1 || stage.stage > kHighestStage) {
+                throw TableError(fmt::format("{}: row {}, column stage: expected 1 to {}, found {}", file, row,
+                                             kHighestStage, stage.stage));
+            }
+        }
+    }
+
 private:
     /// As many as a battle frame has been measured to keep up with.
     static constexpr int kMostEnemies = 2000;
+    static constexpr int kHighestStage = (std::numeric_limits<int>::max() - 99) / 100;
 
     std::filesystem::path folder_;
 };
@@ -219,6 +234,7 @@ void CheckTables(const MasterTables& tables, const std::filesystem::path& folder
     const TableChecks checks(folder);
     checks.Waves(tables.mSO_Generate, tables.mSO_Balance);
     checks.SkillLevels(tables.mSO_DB_Skill);
+    checks.StageNumbers(tables.mSO_StageData);
 }
 
 SO_DB_Skill LoadSkillTable(const std::filesystem::path& folder) {

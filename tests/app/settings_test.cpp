@@ -74,6 +74,13 @@ TEST(Settings, AMistypedOptionDoesNotEchoThePassword) {
     EXPECT_THAT(ErrorOf({"--save-pasword=hunter2"}), testing::Not(HasSubstr("hunter2")));
     EXPECT_THAT(ErrorOf({"--save-password", "hunter", "two"}),
                 testing::AllOf(HasSubstr("quote"), testing::Not(HasSubstr("two"))));
+    EXPECT_THAT(ErrorOf({"--save-password hunter2"}),
+                testing::AllOf(HasSubstr("--save-password\u2026"), testing::Not(HasSubstr("hunter2"))));
+    EXPECT_THAT(ErrorOf({"--save-password\thunter2=x"}), testing::Not(HasSubstr("hunter2")));
+    const std::string longName = "--" + std::string(1 << 20, 'n');
+    EXPECT_THAT(ErrorOf({longName.c_str()}),
+                testing::AllOf(HasSubstr(std::string(38, 'n') + "\u2026;"), testing::SizeIs(testing::Lt(100u))));
+    EXPECT_THAT(ErrorOf({"--pass\xFF\xFE"}), HasSubstr("--pass\\xFF\\xFE;"));
 }
 
 TEST(Settings, ALineWithoutAnEqualsSignIsNamedByItsNumberAndKeyAlone) {
@@ -102,6 +109,38 @@ TEST(Settings, ALineWithoutAnEqualsSignIsNamedByItsNumberAndKeyAlone) {
     std::ofstream(file, std::ios::trunc) << " = hunter2\n";
     EXPECT_THAT(ErrorOf({"--settings", file.c_str()}),
                 testing::AllOf(HasSubstr("Line 1"), HasSubstr("no name"), testing::Not(HasSubstr("hunter2"))));
+}
+
+// A password may stand on a line of its own, or lose its closing quote; neither may be echoed, nor read as it stands.
+TEST(Settings, ALineThatCannotBeReadIsNamedWithoutItsPassword) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> named;
+    };
+    const std::vector<Case> cases{
+        {"save-password=\nhunter2\n", {"Line 2", "no \"=\""}},
+        {"save-password=\nhunter2 and more\n", {"Line 2", "no \"=\""}},
+        {"save-password=\n  save-password\n", {"Line 2", "\"save-password\""}},
+        {"save-password=\"hun#ter2\" x\n", {"Line 1", "\"save-password\"", "closing quote"}},
+        {"save-password=\"hunter2\n", {"Line 1", "\"save-password\"", "does not close"}},
+        {"save-password='hunter2 # mine\n", {"Line 1", "does not close"}},
+        {"scene=sample\nattribution-key=\"hunter2\n", {"Line 2", "\"attribution-key\""}},
+        {"scene=\"sample\"x\n", {"Line 1", "\"scene\""}},
+        {"sise\xFF=1\n", {"Line 1", "no option", "\"sise\\xFF\""}},
+        {"ab\xC3(\x01=1\n", {"\"ab\\xC3(\\x01\""}},
+        {std::string(1 << 20, 'n') + "=hunter2\n", {"\"" + std::string(40, 'n') + "\u2026\""}},
+    };
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "duskrun.ini";
+    for (const Case& refused : cases) {
+        std::ofstream(file, std::ios::trunc) << refused.text;
+        const std::string error = ErrorOf({"--settings", file.c_str()});
+        SCOPED_TRACE(refused.text.substr(0, 60));
+        for (const std::string& part : refused.named) EXPECT_THAT(error, HasSubstr(part));
+        EXPECT_THAT(error, testing::AllOf(testing::Not(HasSubstr("hun")), testing::Not(HasSubstr("\n")),
+                                          testing::Not(HasSubstr("accepted"))));
+        EXPECT_LT(error.size(), 200u);
+    }
 }
 
 TEST(Settings, AValueNeverRunsOnIntoTheNextLine) {

@@ -125,6 +125,11 @@ TEST_F(Registry, ABrokenFileStopsTheStartAndIsNamed) {
         {"SkillLevelParameter.csv", "skillId,level\n", "column level: skillId"},
         {"SkillLevelParameter.csv", "skillId,level\n0,1\n0,2\n0,4\n",
          "skillId 0 needs rows of level 1 to 5, in order, and level 3 is not there"},
+        // A stage's number keys its chests in the save, stage x 100 + level x 10 + chest.
+        {"StageData.csv", "stage,stageType\n1,Normal\n2147483647,Normal\n",
+         "row 2, column stage: expected 1 to 21474835, found 2147483647"},
+        {"StageData.csv", "stage,stageType\n1,Normal\n21474836,daily_Coin\n", "row 2, column stage"},
+        {"StageData.csv", "stage,stageType\n0,Normal\n", "row 1, column stage: expected 1 to"},
     };
     for (const auto& broken : cases) {
         fs::copy(Paths::Content() / "tables", folder);

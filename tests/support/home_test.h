@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "drive/home_setup.h"
@@ -17,7 +18,7 @@ protected:
     void TearDown() override { EXPECT_EQ(FaultCount(), faultsBefore_); }
 
     void Start(const HomeSetup& setup = {}) {
-        driver.emplace(DriverOptions{.settings = {.scene = kHomeScene}});
+        driver.emplace(DriverOptions{.settings = {.contentDir = contentDir, .scene = kHomeScene}});
         EnterHome(*driver, setup);
     }
 
@@ -51,6 +52,8 @@ protected:
     }
 
     std::optional<Driver> driver;
+    /// Empty for the game's own content.
+    std::filesystem::path contentDir;
 
 private:
     void Reach(std::string_view name) {

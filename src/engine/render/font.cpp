@@ -91,6 +91,12 @@ Font::Font(FontWeight weight) {
 
 Font::~Font() = default;
 
+std::vector<std::string> Font::Files() { return {kBoldFile, kHeavyFile}; }
+
+void Font::CheckFiles(const std::vector<std::string>& files) {
+    for (const std::string& file : files) Open(file.c_str());
+}
+
 Font& Font::Get(FontWeight weight) {
     static Font bold(FontWeight::Bold);
     static Font heavy(FontWeight::Heavy);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/atlas_region.h"
@@ -21,6 +23,12 @@ class Font {
 public:
     static Font& Get(FontWeight weight = FontWeight::Bold);
     ~Font();
+
+    /// The files that the weights are read from.
+    static std::vector<std::string> Files();
+    /// Opens each file as a font. Throws, with one line for the player, at the first that cannot be opened: the game
+    /// checks its own at launch, as without them it would run with every button and text blank.
+    static void CheckFiles(const std::vector<std::string>& files = Files());
 
     bool HasGlyph(char32_t character) const;
     /// How far the pen moves past this character.

@@ -58,8 +58,10 @@ void UI_StageSelect::InitializeActivate(UI_HomeManager& home) {
 Node& UI_StageSelect::GetCellView(int dataIndex) {
     const StageData& row = *list_stageData[dataIndex];
     Node& cell = m_scroller->TakeCell(m_cellPrefab);
-    const Sprite icon = DataBase::Inst->mSO_StageData.Get_StageIconData(row.stage)->sprite_stageIcon;
-    cell.GetComponent<UI_StageDataUnit>()->StageIcon_initialize(row.stage, icon, IsOpen(row));
+    // The look-up logs a stage that has no icon row; the cell then shows no picture.
+    const StageIconSetting* icon = DataBase::Inst->mSO_StageData.Get_StageIconData(row.stage);
+    cell.GetComponent<UI_StageDataUnit>()->StageIcon_initialize(row.stage, icon ? icon->sprite_stageIcon : Sprite(),
+                                                                IsOpen(row));
     return cell;
 }
 

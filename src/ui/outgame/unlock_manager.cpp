@@ -90,8 +90,8 @@ bool UnlockManager::TryUnlockStage() {
         if (row.stage == 1 || row.isActive == 0 || save.Get_IsAlreadyUnlock(id) ||
             row.stage > save.GetMaxStageClearData() + 1)
             continue;
-        DoUnlockPlayAnim(stages.Get_StageIconData(row.stage)->sprite_stageIcon,
-                         TranslateWith("001_UI/Home/Unlock/Ch", row.stage));
+        const StageIconSetting* icon = stages.Get_StageIconData(row.stage);  // it logs a missing row
+        DoUnlockPlayAnim(icon ? icon->sprite_stageIcon : Sprite(), TranslateWith("001_UI/Home/Unlock/Ch", row.stage));
         save.Save_UnlockMenu(id);
         save.Save_SelectedStageNum(row.stage);
         UIOutGameManager::Inst->ReInitialize();

@@ -242,6 +242,22 @@ TEST_F(DrawingTest, AGlyphSitsOnItsBaselineWithTheOutlineEvenlyAround) {
     }
 }
 
+TEST(Font, AFontFileThatCannotBeOpenedIsRefusedInOneLine) {
+    EXPECT_NO_THROW(Font::CheckFiles());
+    const TemporaryFolder folder;
+    const std::string notAFont = (folder.Path() / "Mplus1-Bold.otf").string();
+    std::ofstream(notAFont) << "not a font";
+    for (const std::string& file : {std::string("/nowhere/Mplus1-Bold.otf"), notAFont}) {
+        try {
+            Font::CheckFiles({Font::Files().front(), file});
+            ADD_FAILURE() << file << " passed";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      fmt::format("Cannot open the font {}; install the package fonts-mplus.", file));
+        }
+    }
+}
+
 TEST_F(DrawingTest, AMissingOrBrokenPictureIsOneFaultWithItsPathAndDrawsNothing) {
     std::vector<std::string> faults;
     const LogListener listener([&](LogLevel, std::string_view line) { faults.emplace_back(line); });
