@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include <fmt/ranges.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/scenes.h"
@@ -32,9 +33,24 @@ void UseContentFolder(const fs::path& chosen) {
     LoadTables(trial, folder / "tables");
 }
 
+/// The folder holds the player's save and journal, which are no one else's to read: a new one is the owner's alone,
+/// whatever the umask says.
+void MakeDataFolder(const fs::path& chosen, std::error_code& error) {
+    const fs::path folder = chosen.has_filename() ? chosen : chosen.parent_path();  // "save/" names "save"
+    std::error_code meansNo;
+    if (fs::is_directory(folder, meansNo)) return;
+    if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), error);
+    if (error) return;
+    if (mkdir(folder.c_str(), S_IRWXU) == 0) {
+        chmod(folder.c_str(), S_IRWXU);
+    } else if (errno != EEXIST) {
+        error = {errno, std::generic_category()};
+    }
+}
+
 void UseDataFolder(const fs::path& folder) {
     std::error_code error;
-    fs::create_directories(folder, error);
+    MakeDataFolder(folder, error);
     if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error = {errno, std::generic_category()};
     if (error) {
         throw std::runtime_error(fmt::format("Cannot write to the data folder {} ({}); name another with --data-dir.",

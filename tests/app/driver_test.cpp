@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -141,6 +143,18 @@ TEST_F(DriverTest, APreferencesWriteCutShortLeavesNothingBehindForLong) {
     EXPECT_FALSE(std::filesystem::exists(leftover));
     EXPECT_TRUE(std::filesystem::exists(another));
     EXPECT_EQ(Preferences::GetInt("visits"), 4);
+}
+
+// The save and the journal are the player's alone to read.
+TEST(Game, MakesItsDataFolderTheOwnersAloneWhateverTheUmask) {
+    const TemporaryFolder folder;
+    const mode_t oldMask = umask(0);
+    for (const fs::path& made : {folder.Path() / "a" / "b" / "save", folder.Path() / "trailing/"}) {
+        Driver driver({.settings = {.dataDir = made, .scene = kBlankScene}});
+        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+        EXPECT_EQ(fs::status(made / "..").permissions() & fs::perms::owner_all, fs::perms::owner_all) << made;
+    }
+    umask(oldMask);
 }
 
 TEST(Game, ABadFolderOrSceneIsRefusedWithAdvice) {

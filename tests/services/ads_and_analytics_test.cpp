@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/local_ad_service.h"
 #include "services/analytics/analytics_manager.h"
@@ -118,6 +119,25 @@ TEST(EventJournal, ALineCutShortIsSkippedAndKeptApartFromTheNext) {
     EXPECT_EQ(contents.events[1].name, "three");
     EXPECT_EQ(std::get<std::int64_t>(contents.events[1].parameters[0].value), 3);
     EXPECT_EQ(EventJournal::Read(folder.Path() / "none.jsonl").events.size(), 0u);
+}
+
+// Events are written inside the data folder only, whatever lies at the journal's name.
+TEST(EventJournal, ALinkAtItsNameIsReplacedAndWhatItPointsToLeftAlone) {
+    const TemporaryFolder folder;
+    const std::filesystem::path path = folder.Path() / "events.jsonl";
+    const std::filesystem::path elsewhere = folder.Path() / "elsewhere.txt";
+    WriteFileAtomically(elsewhere, "not the journal's\n");
+    std::filesystem::create_symlink(elsewhere, path);
+    int warnings = 0;
+    const LogListener listener([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+
+    EventJournal journal(path);
+    journal.Receive({"test", "one", {}});
+    journal.Receive({"test", "two", {}});
+    EXPECT_EQ(ReadFile(elsewhere), "not the journal's\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(EventJournal::Read(path).events.size(), 2u);
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST(EventJournal, AFullDiskLeavesTheFileAsItWas) {

@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "services/clock/file_descriptor.h"
 #include "services/clock/local_time_server.h"
 #include "services/clock/ntp_date.h"
 #include "services/clock/sntp_query.h"
@@ -120,11 +121,54 @@ TEST(SntpQuery, IgnoresStrangersAndShortDatagrams) {
     };
     reply(stranger, 2031, 48, request);
     reply(server, 2032, 47, request);
-    reply(server, 2033, 48, MakeSntpRequest());  // a guess at the request, from the server's address
+    reply(server, 2032, 20, request);
+    for (int guess = 0; guess < 50; ++guess) {
+        reply(server, 2033, 48, MakeSntpRequest());  // a guess at the request, from the server's address
+    }
     reply(server, 2025, 48, request);
     ASSERT_TRUE(query.IsFinished(10s));
     EXPECT_EQ(query.TakeAnswer(), At(DateTime::From(2025, 1, 1)));
+    // One line for each kind of refusal, however many there were.
     EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("holds 47 bytes"),
+                                               testing::HasSubstr("does not answer our request")));
+}
+
+TEST(LocalTimeServer, AnswersTheGameAloneAndWarnsOnceOfAFloodOfStrangers) {
+    LocalTimeServer server;
+    const FileDescriptor stranger(socket(AF_INET, SOCK_DGRAM, 0));
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(server.Address().port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const auto send = [&](const SntpPacket& request, size_t length) {
+        sendto(stranger.Get(), request.data(), length, 0, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    };
+    // Sent before the game's socket is there, they wait in the server's queue ahead of its request.
+    for (int datagram = 0; datagram < 2'000; ++datagram) send(MakeSntpRequest(), datagram % 2 == 0 ? 48 : 20);
+
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    LocalTimeClient client(server);
+    for (int datagram = 0; datagram < 2'000; ++datagram) send(MakeSntpRequest(), 48);
+    const SntpTime now = At(DateTime::From(2027, 6, 1));
+    for (const int year : {2027, 2028}) {
+        client.Ask();
+        ASSERT_TRUE(server.AnswerOne(At(DateTime::From(year, 6, 1)), 0ms)) << year;
+        EXPECT_EQ(client.TakeAnswer(), At(DateTime::From(year, 6, 1)));
+        EXPECT_FALSE(client.IsWaiting());
+    }
+    EXPECT_FALSE(server.AnswerOne(now, 0ms));
+
+    // An answer to a request that was asked again is out of date.
+    client.Ask();
+    client.Ask();
+    ASSERT_TRUE(server.AnswerOne(At(DateTime::From(2030, 1, 1)), 0ms));
+    ASSERT_TRUE(server.AnswerOne(At(DateTime::From(2031, 1, 1)), 0ms));
+    EXPECT_EQ(client.TakeAnswer(), At(DateTime::From(2031, 1, 1)));
+
+    SntpPacket answered{};
+    EXPECT_LT(recv(stranger.Get(), answered.data(), answered.size(), MSG_DONTWAIT), 0);
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("comes from 127.0.0.1:"),
                                                testing::HasSubstr("does not answer our request")));
 }
 
@@ -146,6 +190,27 @@ TEST_F(NetworkClockTest, TheLocalServersTimeIsKnownAtOnceAndFollowsEveryJump) {
     clock.Jump(TimeSpan::FromHours(-3));
     Step();
     EXPECT_EQ(NtpDate::Now(), clock.Now());
+}
+
+// Any process on the machine can send to the local server's port. The frame that asks again still gets the time.
+TEST_F(NetworkClockTest, StrangersAtTheLocalServerNeitherHoldUpTheClockNorStopIt) {
+    const std::optional<TimeServerAddress> local = NtpDate::Inst->LocalServerAddress();
+    ASSERT_TRUE(local.has_value());
+    const FileDescriptor stranger(socket(AF_INET, SOCK_DGRAM, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(local->port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    int warnings = 0;
+    const LogListener listener([&](LogLevel level, std::string_view) { warnings += level != LogLevel::Info; });
+    for (const int hours : {-3, -5, 7}) {
+        for (int datagram = 0; datagram < 2'000; ++datagram) {
+            const SntpPacket request = MakeSntpRequest();
+            sendto(stranger.Get(), request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&address),
+                   sizeof address);
+        }
+        clock.Jump(TimeSpan::FromHours(hours));
+        Step();
+        EXPECT_EQ(NtpDate::Now(), clock.Now()) << hours;
+    }
+    EXPECT_LE(warnings, 1);
 }
 
 TEST_F(NetworkClockTest, AServersTimeRulesOverTheDevicesAndOutlastsALaterFailure) {

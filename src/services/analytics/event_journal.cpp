@@ -27,9 +27,10 @@ std::string ToLine(const ServiceEvent& event) {
 }
 
 /// Adds the line at the end of the file, or leaves the file as it was. A file whose last line was cut short gets a line
-/// break first, so that the cut line stays apart from this one. Gives false when it could not.
+/// break first, so that the cut line stays apart from this one. Gives false when it could not, with errno ELOOP when a
+/// link is at the file's name.
 bool AppendWholeLine(const std::filesystem::path& path, std::string line) {
-    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (file < 0) return false;
     struct stat status{};
     bool written = fstat(file, &status) == 0;
@@ -101,7 +102,14 @@ void EventJournal::Receive(const ServiceEvent& event) {
     const std::uintmax_t size = std::filesystem::file_size(path_, error);
     if (!error && size + line.size() > sizeLimit_) std::filesystem::rename(path_, path_.string() + ".1", error);
 
-    if (!AppendWholeLine(path_, line) && !std::exchange(hasWarned_, true))
+    bool written = AppendWholeLine(path_, line);
+    // A link at the journal's name would have the events written wherever it points, outside the data folder. The
+    // link goes, and what it points to is left alone, as a save replaces a link by its rename.
+    if (!written && errno == ELOOP && std::filesystem::remove(path_, error)) {
+        LogWarning("{} was a link; it is replaced by a file of the game's own", path_.string());
+        written = AppendWholeLine(path_, line);
+    }
+    if (!written && !std::exchange(hasWarned_, true))
         LogWarning("Service events cannot be written to {}", path_.string());
 }
 

@@ -15,7 +15,6 @@ namespace {
 const DateTime kSntpEpoch = DateTime::From(1900, 1, 1);
 const DateTime kEarliestRealDate = DateTime::From(2020, 1, 1);
 
-constexpr std::chrono::seconds kLoopbackPatience{10};
 constexpr double kLocalDriftLimitSeconds = 2;
 constexpr double kFirstLogDelaySeconds = 5;
 constexpr double kLogPeriodSeconds = 30;
@@ -33,6 +32,11 @@ DateTime NtpDate::GetNowTime() const {
 
 bool NtpDate::IsConnectNetwork() const { return GetNowTime() >= kEarliestRealDate; }
 
+std::optional<TimeServerAddress> NtpDate::LocalServerAddress() const {
+    if (!localServer_) return std::nullopt;
+    return localServer_->Address();
+}
+
 void NtpDate::OnSingletonAwake() { rcvAppDate_ = Clock::Current().RealSeconds(); }
 
 void NtpDate::OnStart() {
@@ -43,6 +47,7 @@ void NtpDate::OnStart() {
 
 void NtpDate::OnUpdate() {
     if (HasLocalClockMoved()) SyncDate();
+    TakeLocalAnswer();
     TakeFinishedQueries();
     if (Input::WasPressed(Key::Space)) Log("{}", ToDateText(GetNowTime()));
 }
@@ -62,19 +67,31 @@ void NtpDate::SyncDate() {
     }
 }
 
-/// The exchange over loopback takes well under a millisecond. Seeing it through within the frame means that the time
-/// is known at the same frame of every run, however fast frames are stepped.
 void NtpDate::AskLocalServer() {
-    if (!localServer_) localServer_ = std::make_unique<LocalTimeServer>();
-    const auto& query = queries_.emplace_back(std::make_unique<SntpQuery>(localServer_->Address()));
-    const SntpTime now((Clock::Current().UtcNow() - kSntpEpoch).ticks);
-    if (localServer_->AnswerOne(now, kLoopbackPatience)) query->IsFinished(kLoopbackPatience);
-    TakeFinishedQueries();
+    if (!localServer_) {
+        localServer_ = std::make_unique<LocalTimeServer>();
+        localClient_ = std::make_unique<LocalTimeClient>(*localServer_);
+    }
+    localClient_->Ask();
+    TakeLocalAnswer();
+}
+
+/// Nothing here waits. Over loopback a datagram is there as soon as it is sent, so the exchange is through within the
+/// frame that asks, and the time is known at the same frame of every run, however fast frames are stepped. Should it
+/// not be, the next frames see it through.
+void NtpDate::TakeLocalAnswer() {
+    if (!localClient_ || !localClient_->IsWaiting()) return;
+    try {
+        localServer_->AnswerOne(SntpTime((Clock::Current().UtcNow() - kSntpEpoch).ticks), {});
+        if (const auto answer = localClient_->TakeAnswer()) SetClock(kSntpEpoch + TimeSpan{answer->count()});
+    } catch (const std::exception& error) {
+        Fail(error);
+    }
 }
 
 /// The local server's time can be set under our feet, which no real server's is.
 bool NtpDate::HasLocalClockMoved() const {
-    if (!localServer_ || !queries_.empty() || !IsConnectNetwork()) return false;
+    if (!localClient_ || localClient_->IsWaiting() || !IsConnectNetwork()) return false;
     return std::abs((Clock::Current().Now() - GetNowTime()).TotalSeconds()) > kLocalDriftLimitSeconds;
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/date_time.h"
 #include "engine/task/task.h"
 #include "framework/singleton.h"
+#include "services/clock/time_server_address.h"
 
 namespace duskrun {
 
+class LocalTimeClient;
 class LocalTimeServer;
 class SntpQuery;
 
@@ -34,6 +37,9 @@ public:
     /// Whether the time is known.
     bool IsConnectNetwork() const;
 
+    /// Where the local server listens, while it is the one asked.
+    std::optional<TimeServerAddress> LocalServerAddress() const;
+
     /// Asks the server again. Earlier queries go on waiting, and whichever reply comes sets the clock.
     void SyncDate();
 
@@ -44,6 +50,7 @@ private:
     void OnSingletonDestroy() override;
 
     void AskLocalServer();
+    void TakeLocalAnswer();
     bool HasLocalClockMoved() const;
     void TakeFinishedQueries();
     void SetClock(DateTime utc);
@@ -53,6 +60,7 @@ private:
     DateTime ntpDate_;       ///< The last answer.
     double rcvAppDate_ = 0;  ///< Real time when it was taken.
     std::unique_ptr<LocalTimeServer> localServer_;
+    std::unique_ptr<LocalTimeClient> localClient_;
     std::vector<std::unique_ptr<SntpQuery>> queries_;
 };
 

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <random>
 
+#include "engine/core/log.h"
+
 namespace duskrun {
 namespace {
 
@@ -113,6 +115,13 @@ std::optional<SntpTime> ReadSntpTransmitTime(const SntpPacket& reply) {
     if (seconds == 0 && fraction == 0) return std::nullopt;
     if (seconds < kFirstEraLowestSeconds) seconds += kSecondsPerEra;
     return std::chrono::seconds(seconds) + SntpTime(std::llround(fraction / kFractionsPerTick));
+}
+
+void RefusalWarnings::Warn(std::string_view reason) {
+    const std::string_view kind = reason.substr(0, reason.find_first_of("0123456789\""));
+    if (kinds_.contains(kind)) return;
+    kinds_.emplace(kind);
+    LogWarning("{} is refused: {}; more of that kind are refused without a word", subject_, reason);
 }
 
 }  // namespace duskrun

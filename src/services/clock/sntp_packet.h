@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 
 namespace duskrun {
 
@@ -22,6 +24,20 @@ SntpPacket MakeSntpReply(SntpTime now, const SntpPacket& request);
 
 /// Why `reply` cannot be taken as the answer to `request`, or none when it can.
 std::optional<std::string> CheckSntpReply(const SntpPacket& request, const SntpPacket& reply);
+
+/// Warns of refused datagrams once for each kind of refusal, so that a flood of them takes one line. The kind is the
+/// reason up to its first figure or quote: "it holds 47 bytes" and "it holds 3 bytes" are of one kind.
+class RefusalWarnings {
+public:
+    /// `subject` names what is refused, as in "A reply from the time server".
+    explicit RefusalWarnings(std::string subject) : subject_(std::move(subject)) {}
+
+    void Warn(std::string_view reason);
+
+private:
+    std::string subject_;
+    std::set<std::string, std::less<>> kinds_;
+};
 
 /// The reply's transmit time. None when it is zero, which is how a server says that it has no time to give.
 std::optional<SntpTime> ReadSntpTransmitTime(const SntpPacket& reply);

@@ -1,5 +1,6 @@
 #include "services/clock/sntp_query.h"
 
+#include <fmt/format.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -10,7 +11,6 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/core/log.h"
 #include "services/clock/file_descriptor.h"
 
 namespace duskrun {
@@ -57,7 +57,7 @@ public:
     bool HasResolved() const { return resolved_; }
 
 private:
-    SntpTime Ask(const addrinfo& address) const {
+    SntpTime Ask(const addrinfo& address) {
         if (stopped_) throw std::runtime_error("the query was stopped");
         const FileDescriptor sock(socket(address.ai_family, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
         if (!sock) throw SystemFailure("cannot open a socket");
@@ -75,12 +75,12 @@ private:
             if (size < 0 && errno != EAGAIN) throw SystemFailure("cannot receive");
             if (size < 0) continue;
             if (size < std::ssize(reply)) {
-                LogWarning("A reply from the time server is refused: it holds {} bytes, too few for a time", size);
+                refusals_.Warn(fmt::format("it holds {} bytes, too few for a time", size));
                 continue;
             }
-            // A refused reply may be a stranger's; the server's own may still come.
+            // A refused reply may be a stranger's, or an answer to an earlier request; the server's own may still come.
             if (const auto refusal = CheckSntpReply(request, reply)) {
-                LogWarning("A reply from the time server is refused: {}", *refusal);
+                refusals_.Warn(*refusal);
                 continue;
             }
             return *ReadSntpTransmitTime(reply);
@@ -96,6 +96,7 @@ private:
     }
 
     FileDescriptor stopSignal_{eventfd(0, EFD_CLOEXEC)};
+    RefusalWarnings refusals_{"A reply from the time server"};
     std::atomic<bool> stopped_ = false;
     std::atomic<bool> resolved_ = false;
 };
