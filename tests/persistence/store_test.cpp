@@ -411,6 +411,28 @@ TEST_F(StoreTest, AnOlderFileThatCannotBeDeletedIsMovedInOnlyOnce) {
     EXPECT_THAT(warnings, Contains(HasSubstr("left alone")));
 }
 
+// A restored backup or a synced folder can bring the older file back long after it was moved in.
+TEST_F(StoreTest, AnOlderFileThatComesBackAfterItsMoveIsLeftAlone) {
+    WriteOlderFile(12);
+    Launch();
+    ASSERT_EQ(Player().rank, 12);
+    ASSERT_FALSE(fs::exists(OlderPath()));
+
+    SaveRank(20);
+    WriteOlderFile(5);
+    const std::string older = ReadFile(OlderPath());
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    Launch();
+    EXPECT_EQ(Player().rank, 20);
+    EXPECT_EQ(Stored().rank, 20);
+    EXPECT_EQ(ReadFile(OlderPath()), older);
+    EXPECT_TRUE(fs::exists(OlderPath().string() + ".bac"));
+    EXPECT_THAT(warnings, Contains(HasSubstr("left alone")));
+}
+
 TEST_F(StoreTest, TheOlderFileStaysUntilItsRecordHasBeenWritten) {
     WriteOlderFile(12);
     {

@@ -33,10 +33,15 @@ std::string SaveFile::Read(const std::string& key) {
     return Content().at(key);
 }
 
-void SaveFile::Write(const std::string& key, std::string value) {
-    RequireUtf8(key);
-    RequireUtf8(value);
-    Content()[key] = std::move(value);
+void SaveFile::Write(const std::string& key, std::string value) { Write({{key, std::move(value)}}); }
+
+void SaveFile::Write(std::map<std::string, std::string> changes) {
+    for (const auto& [key, value] : changes) {
+        RequireUtf8(key);
+        RequireUtf8(value);
+    }
+    Entries& entries = Content();
+    for (auto& [key, value] : changes) entries[key] = std::move(value);
     Flush();
 }
 
