@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/scenes.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "support/folder_holder.h"
 
 namespace duskrun {
 namespace {
@@ -141,6 +143,30 @@ TEST_F(DriverTest, APreferencesWriteCutShortLeavesNothingBehindForLong) {
     EXPECT_FALSE(std::filesystem::exists(leftover));
     EXPECT_TRUE(std::filesystem::exists(another));
     EXPECT_EQ(Preferences::GetInt("visits"), 4);
+}
+
+// Two games on one folder would each write their whole record over the other's.
+TEST(Game, ASecondGameOnTheSameDataFolderIsRefusedWhileTheFirstRuns) {
+    const TemporaryFolder folder;
+    const auto launch = [&] {
+        return ErrorOf([&] { Driver driver({.settings = {.dataDir = folder.Path(), .scene = kBlankScene}}); });
+    };
+    const auto refusal = testing::AllOf(HasSubstr("Another game is running"), HasSubstr(folder.Path().string()),
+                                        HasSubstr("--data-dir"), testing::Not(HasSubstr("\n")));
+    {
+        std::optional<Driver> first;
+        first.emplace(DriverOptions{.settings = {.dataDir = folder.Path(), .scene = kBlankScene}});
+        EXPECT_THAT(launch(), refusal);
+        first->Relaunch();  // launching again after its own quit
+        EXPECT_EQ(first->Faults(), 0);
+    }
+    EXPECT_EQ(launch(), "no error");
+
+    // Another program's lock goes with it, however it ends.
+    FolderHolder other(folder.Path());
+    EXPECT_THAT(launch(), refusal);
+    other.Kill();
+    EXPECT_EQ(launch(), "no error");
 }
 
 TEST(Game, ABadFolderOrSceneIsRefusedWithAdvice) {

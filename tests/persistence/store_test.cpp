@@ -20,6 +20,7 @@
 #include "persistence/store/save_error.h"
 #include "services/clock/file_descriptor.h"
 #include "services/clock/ntp_date.h"
+#include "support/folder_holder.h"
 #include "support/save_test.h"
 
 namespace duskrun {
@@ -239,6 +240,22 @@ TEST_F(StoreTest, AKilledGameComesBackWithTheRecordFromBeforeOrAfterItsSave) {
         EXPECT_THAT(entry.path().string(), Not(HasSubstr(".tmp-"))) << "a killed write leaves its temporary file";
     }
     munmap(shared, sizeof(int));
+}
+
+// A temporary file beside the save is another game's write in progress while that game holds the folder.
+TEST_F(StoreTest, TheSweepOfKilledWritesSparesThoseOfAGameThatHoldsTheFolder) {
+    Quit();
+    const fs::path temporary = SavePath().string() + ".tmp-Ab12Cd";
+    WriteFileAtomically(temporary, "half a save");
+    FolderHolder other(folder.Path());
+    Launch();
+    SaveRank(3);
+    EXPECT_TRUE(fs::exists(temporary));
+
+    other.Kill();
+    Launch();
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_EQ(Player().rank, 3);
 }
 
 TEST_F(StoreTest, AFullDiskLeavesTheLastGoodSaveAndTheChangeGoesOutLater) {

@@ -1,11 +1,17 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <stdexcept>
 #include <system_error>
+
+#include "engine/core/folder_lock.h"
 
 namespace duskrun {
 namespace {
@@ -83,10 +89,19 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 }
 
 void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+    // While another program holds the folder, a temporary file may be the one that it is writing.
+    std::optional<FolderLock> forTheSweep;
+    if (!FolderLock::IsHeld(folder)) {
+        try {
+            forTheSweep.emplace(folder);
+        } catch (const std::exception&) {
+            return;
+        }
+    }
     const std::string prefix = path.filename().string() + kTemporarySuffix;
     std::error_code error;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::absolute(path).parent_path(), error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
         if (name.size() == prefix.size() + kUniqueLength && name.starts_with(prefix) && entry.is_regular_file(error)) {
             std::filesystem::remove(entry.path(), error);

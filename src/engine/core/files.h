@@ -14,7 +14,7 @@ std::string ReadFile(const std::filesystem::path& path);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 /// Deletes the temporary files that writes of `path` left behind when the program was killed in the middle of them.
-/// Only one program may write the file at a time.
+/// Only one program may write the file at a time: this deletes nothing while another holds the folder (`FolderLock`).
 void RemoveLeftoverTemporaries(const std::filesystem::path& path);
 
 }  // namespace duskrun
