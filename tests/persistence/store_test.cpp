@@ -7,10 +7,12 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -470,6 +472,65 @@ TEST_F(StoreTest, AnUnreadableOlderFileIsLeftAlone) {
     Launch();
     EXPECT_EQ(Player().rank, 5);
     EXPECT_EQ(ReadFile(OlderPath()), "not a save");
+}
+
+// Whatever stands at a save's name, the launch must end: a pipe would wait for a writer for good, and a device or a
+// huge file would be read until the memory ran out. A copy of the save is set aside as the link or pipe that it is;
+// the older file is left where it is, as an unreadable one always is.
+TEST_F(StoreTest, APipeADeviceOrAHugeFileAtASavesNameIsLeftUnread) {
+    struct Kind {
+        const char* name;
+        std::function<void(const fs::path&)> put;
+        fs::file_type type;
+        const char* reason;
+    };
+    const Kind kinds[] = {
+        {"pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), S_IRUSR | S_IWUSR), 0); }, fs::file_type::fifo,
+         "not a file"},
+        {"zeros", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, fs::file_type::symlink,
+         "not a file"},
+        {"noise", [](const fs::path& at) { fs::create_symlink("/dev/urandom", at); }, fs::file_type::symlink,
+         "not a file"},
+        {"huge file",
+         [](const fs::path& at) {
+             std::ofstream{at};
+             fs::resize_file(at, std::uintmax_t{16} << 30);  // sparse: it takes no room on the disk
+         },
+         fs::file_type::regular, "larger than"},
+    };
+    const std::pair<const char*, fs::path> names[] = {
+        {"save", SavePath()}, {"backup", BackupPath()}, {"older", OlderPath()}};
+    for (const auto& [copy, path] : names) {
+        for (const Kind& kind : kinds) {
+            const std::string what = fmt::format("{} at the {}'s name", kind.name, copy);
+            SaveRank(7);
+            Quit();
+            fs::remove(path);
+            kind.put(path);
+            std::vector<std::string> warnings;
+            const LogListener listener([&](LogLevel level, std::string_view line) {
+                if (level == LogLevel::Warning) warnings.emplace_back(line);
+            });
+            Launch();
+            EXPECT_EQ(Player().rank, 7) << what;
+            EXPECT_THAT(warnings, Contains(HasSubstr(kind.reason))) << what;
+
+            std::vector<fs::file_type> setAside;
+            for (const auto& entry : fs::directory_iterator(folder.Path())) {
+                if (entry.path().string().find(".unreadable-") == std::string::npos) continue;
+                setAside.push_back(entry.symlink_status().type());
+                fs::remove(entry);
+            }
+            if (path == OlderPath()) {
+                EXPECT_EQ(fs::symlink_status(path).type(), kind.type) << what;
+                EXPECT_THAT(setAside, testing::IsEmpty()) << what;
+                fs::remove(path);
+            } else {
+                EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular) << what;
+                EXPECT_THAT(setAside, testing::ElementsAre(kind.type)) << what;
+            }
+        }
+    }
 }
 
 TEST_F(StoreTest, AnAwaitedSaveEndsWhileTimeStandsStill) {

@@ -31,14 +31,26 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    std::string ReadAll() const {
+    std::string ReadAll(size_t mostBytes = std::string::npos) const {
         std::string bytes;
         std::array<char, 1 << 16> chunk;
         while (const ssize_t count = read(descriptor_, chunk.data(), chunk.size())) {
             if (count > 0) bytes.append(chunk.data(), static_cast<size_t>(count));
             if (count < 0 && errno != EINTR) Fail("cannot read ");
+            if (bytes.size() > mostBytes) TooLarge(mostBytes);
         }
         return bytes;
+    }
+
+    void RequireRegular(size_t mostBytes) const {
+        struct stat status{};
+        if (fstat(descriptor_, &status) != 0) Fail("cannot examine ");
+        if (!S_ISREG(status.st_mode)) NotAFile(path_);
+        if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) TooLarge(mostBytes);
+    }
+
+    [[noreturn]] static void NotAFile(const std::filesystem::path& path) {
+        throw std::runtime_error(path.string() + " is not a file but a pipe, a device or a folder");
     }
 
     void WriteAndFlush(std::string_view bytes) const {
@@ -60,6 +72,11 @@ private:
         if (descriptor_ < 0) Fail("cannot create ");
     }
 
+    [[noreturn]] void TooLarge(size_t mostBytes) const {
+        throw std::runtime_error(path_.string() + " is larger than any such file, at over " +
+                                 std::to_string(mostBytes) + " bytes");
+    }
+
     [[noreturn]] void Fail(const char* what) const {
         const int error = errno;
         throw std::system_error(error, std::generic_category(), what + path_.string());
@@ -72,6 +89,17 @@ private:
 }  // namespace
 
 std::string ReadFile(const std::filesystem::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+std::string ReadRegularFile(const std::filesystem::path& path, size_t mostBytes) {
+    // Opening a pipe waits for a writer, and some devices act on being opened: neither is opened at all. A link to
+    // a file is read as the file.
+    std::error_code missing;
+    const std::filesystem::file_type type = std::filesystem::status(path, missing).type();
+    if (!missing && type != std::filesystem::file_type::regular) OpenFile::NotAFile(path);
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    file.RequireRegular(mostBytes);  // what the name held a moment ago may have been replaced since
+    return file.ReadAll(mostBytes);
+}
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const OpenFile folder(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);

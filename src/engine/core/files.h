@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,6 +9,11 @@ namespace duskrun {
 
 /// The whole file. Throws `std::system_error`, naming the path.
 std::string ReadFile(const std::filesystem::path& path);
+
+/// The whole file, when it is a regular file, or a link to one, of at most `mostBytes`. A pipe, a device or a folder
+/// is refused without being opened, and a larger file without being read past the limit. Throws
+/// `std::runtime_error`, naming the path.
+std::string ReadRegularFile(const std::filesystem::path& path, size_t mostBytes);
 
 /// Replaces the file so that a crash or a power cut at any moment leaves either the old bytes or the new.
 /// Throws `std::system_error`, naming the path; the old file is then untouched.

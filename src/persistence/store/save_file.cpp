@@ -12,6 +12,9 @@ namespace duskrun {
 namespace {
 
 constexpr const char* kBackupSuffix = ".bac";
+/// Far above any real save: a well-played one is some 14 KB, and each piece of equipment adds some 95 bytes, so this
+/// holds some 700,000 of them. Past it the name holds something else, which would only fill the memory.
+constexpr size_t kMostBytes = size_t{64} << 20;
 
 /// A file that cannot even be examined counts as present, so that it is never taken for a free name.
 bool IsPresent(const std::filesystem::path& path) {
@@ -58,7 +61,7 @@ void SaveFile::Delete() {
 
 SaveFile SaveFile::Backup() const { return SaveFile(path_.string() + kBackupSuffix, settings_); }
 
-void SaveFile::CreateBackup() const { WriteFileAtomically(Backup().path_, ReadFile(path_)); }
+void SaveFile::CreateBackup() const { WriteFileAtomically(Backup().path_, ReadRegularFile(path_, kMostBytes)); }
 
 bool SaveFile::RestoreBackup() {
     SaveFile backup = Backup();
@@ -85,8 +88,8 @@ std::filesystem::path SaveFile::CopyAside(std::string_view why) const {
     std::filesystem::create_hard_link(path_, aside, linkError);
     if (!linkError) return aside;
     try {
-        WriteFileAtomically(aside, ReadFile(path_));
-    } catch (const std::system_error& error) {
+        WriteFileAtomically(aside, ReadRegularFile(path_, kMostBytes));
+    } catch (const std::runtime_error& error) {
         throw SaveError(fmt::format("cannot keep a copy of {}: {}", path_.string(), error.what()));
     }
     return aside;
@@ -112,7 +115,7 @@ void SaveFile::RequireUtf8(const std::string& text) const {
 }
 
 SaveFile::Entries& SaveFile::Content() {
-    if (!entries_) entries_ = Exists() ? Decode(ReadFile(path_)) : Entries{};
+    if (!entries_) entries_ = Exists() ? Decode(ReadRegularFile(path_, kMostBytes)) : Entries{};
     return *entries_;
 }
 
