@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <system_error>
+
 #include "app/scenes.h"
 #include "data/data_base.h"
 #include "data/table_loading.h"
@@ -59,6 +61,20 @@ void UseDataFolder(const fs::path& folder) {
     Paths::SetData(folder);
 }
 
+/// Taken once the folder is there, before anything in it is read or written.
+FolderLock LockDataFolder(const fs::path& folder) {
+    try {
+        return FolderLock(folder);
+    } catch (const FolderInUse&) {
+        throw std::runtime_error(fmt::format(
+            "Another game is running on the data folder {}; close it first, or name another folder with --data-dir.",
+            folder.string()));
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(fmt::format("Cannot lock the data folder {} ({}); name another with --data-dir.",
+                                             folder.string(), error.code().message()));
+    }
+}
+
 Settings WithFoldersInUse(Settings settings) {
     Font::CheckFiles();
     UseContentFolder(settings.contentDir);
@@ -70,6 +86,7 @@ Settings WithFoldersInUse(Settings settings) {
 
 Game::Game(Settings settings, Clock& clock, Display display)
     : settings_(WithFoldersInUse(std::move(settings))),
+      dataFolderLock_(LockDataFolder(settings_.dataDir)),
       engine_({.title = "Duskrun",
                .width = settings_.size.width,
                .height = settings_.size.height,

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/settings.h"
+#include "engine/core/folder_lock.h"
 #include "engine/platform/engine.h"
 
 namespace duskrun {
 
-/// One launch of Duskrun. Destroying it is quitting; making another on the same data folder is launching again.
+/// One launch of Duskrun. Destroying it is quitting; making another on the same data folder is launching again, which
+/// only one launch at a time may do.
 class Game {
 public:
     enum class Display { Window, Headless };
@@ -20,6 +22,9 @@ public:
 
 private:
     const Settings settings_;
+    /// Two games on one folder would each write their own record over the other's. It outlives the engine, whose
+    /// last saves are written as it goes.
+    const FolderLock dataFolderLock_;
     Engine engine_;
 };
 

@@ -90,8 +90,14 @@ void SaveLoader::SaveTogether(const std::function<void()>& changes) {
 }
 
 void SaveLoader::WritePlayerRecord() {
-    File().Write(key_playerSaveData, ToRecordText(*playerSaveData_Loaded));
-    if (olderFileAwaitsDeletion_) DeleteOlderFile();
+    std::string record = ToRecordText(*playerSaveData_Loaded);
+    if (olderFileAwaitsDeletion_) {
+        // The older file's record and the mark that it has been moved in last together or not at all.
+        File().Write({{key_playerSaveData, std::move(record)}, {key_olderSaveMigrated, "1"}});
+        DeleteOlderFile();
+    } else {
+        File().Write(key_playerSaveData, std::move(record));
+    }
     WriteBackup();
 }
 

@@ -38,7 +38,7 @@ public:
     static constexpr const char* key_stagePlayingData = "key_stagePlayingData";
     static constexpr const char* key_setting = "key_setting";
     static constexpr const char* key_checkpoint = "key_checkpoint";
-    /// Set once the older file's record has been moved in, while that file could not be deleted.
+    /// Written with the older file's record when it is moved in, so that an older file seen again is left alone.
     static constexpr const char* key_olderSaveMigrated = "key_olderSaveMigrated";
     static constexpr const char* path_playerData = "playerSaveData_en.es3";
     static constexpr const char* path_playerData_old = "playerSaveData.es3";

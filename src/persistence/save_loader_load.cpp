@@ -171,21 +171,15 @@ bool SaveLoader::HasMigrated() {
     }
 }
 
-/// An older file that outlives its migration must not be moved in again: that would undo whatever was earned since.
+/// An older file that outlives its migration, or comes back later, is left alone for the mark that was written with
+/// its record: moving it in again would undo whatever was earned since.
 void SaveLoader::DeleteOlderFile() {
+    olderFileAwaitsDeletion_ = false;
     try {
         OlderFile().Delete();
         OlderFile().Backup().Delete();
-        olderFileAwaitsDeletion_ = false;
-        return;
     } catch (const std::runtime_error& error) {
         LogWarning("The older save is still there: {}", error.what());
-    }
-    try {
-        File().Write(key_olderSaveMigrated, "1");
-        olderFileAwaitsDeletion_ = false;
-    } catch (const std::runtime_error& error) {
-        LogWarning("The older save will be moved in again next time: {}", error.what());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/scenes.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "support/folder_holder.h"
 
 namespace duskrun {
 namespace {
@@ -155,6 +157,30 @@ TEST(Game, MakesItsDataFolderTheOwnersAloneWhateverTheUmask) {
         EXPECT_EQ(fs::status(made / "..").permissions() & fs::perms::owner_all, fs::perms::owner_all) << made;
     }
     umask(oldMask);
+}
+
+// Two games on one folder would each write their whole record over the other's.
+TEST(Game, ASecondGameOnTheSameDataFolderIsRefusedWhileTheFirstRuns) {
+    const TemporaryFolder folder;
+    const auto launch = [&] {
+        return ErrorOf([&] { Driver driver({.settings = {.dataDir = folder.Path(), .scene = kBlankScene}}); });
+    };
+    const auto refusal = testing::AllOf(HasSubstr("Another game is running"), HasSubstr(folder.Path().string()),
+                                        HasSubstr("--data-dir"), testing::Not(HasSubstr("\n")));
+    {
+        std::optional<Driver> first;
+        first.emplace(DriverOptions{.settings = {.dataDir = folder.Path(), .scene = kBlankScene}});
+        EXPECT_THAT(launch(), refusal);
+        first->Relaunch();  // launching again after its own quit
+        EXPECT_EQ(first->Faults(), 0);
+    }
+    EXPECT_EQ(launch(), "no error");
+
+    // Another program's lock goes with it, however it ends.
+    FolderHolder other(folder.Path());
+    EXPECT_THAT(launch(), refusal);
+    other.Kill();
+    EXPECT_EQ(launch(), "no error");
 }
 
 TEST(Game, ABadFolderOrSceneIsRefusedWithAdvice) {

@@ -6,9 +6,12 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <fstream>
 #include <random>
 
 #include "drive/temporary_folder.h"
@@ -18,6 +21,7 @@
 #include "persistence/store/save_file.h"
 #include "services/clock/file_descriptor.h"
 #include "services/clock/ntp_date.h"
+#include "support/folder_holder.h"
 #include "support/save_test.h"
 
 namespace duskrun {
@@ -258,6 +262,22 @@ TEST_F(StoreTest, AKilledGameComesBackWithTheRecordFromBeforeOrAfterItsSave) {
     }
 }
 
+// A temporary file beside the save is another game's write in progress while that game holds the folder.
+TEST_F(StoreTest, TheSweepOfKilledWritesSparesThoseOfAGameThatHoldsTheFolder) {
+    Quit();
+    const fs::path temporary = SavePath().string() + ".tmp-Ab12Cd";
+    WriteFileAtomically(temporary, "half a save");
+    FolderHolder other(folder.Path());
+    Launch();
+    SaveRank(3);
+    EXPECT_TRUE(fs::exists(temporary));
+
+    other.Kill();
+    Launch();
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_EQ(Player().rank, 3);
+}
+
 TEST_F(StoreTest, AFullDiskLeavesTheLastGoodSaveAndTheChangeGoesOutLater) {
     SaveRank(3);
     {
@@ -476,6 +496,28 @@ TEST_F(StoreTest, AnOlderFileThatCannotBeDeletedIsMovedInOnlyOnce) {
     EXPECT_THAT(warnings, Contains(HasSubstr("left alone")));
 }
 
+// A restored backup or a synced folder can bring the older file back long after it was moved in.
+TEST_F(StoreTest, AnOlderFileThatComesBackAfterItsMoveIsLeftAlone) {
+    WriteOlderFile(12);
+    Launch();
+    ASSERT_EQ(Player().rank, 12);
+    ASSERT_FALSE(fs::exists(OlderPath()));
+
+    SaveRank(20);
+    WriteOlderFile(5);
+    const std::string older = ReadFile(OlderPath());
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    Launch();
+    EXPECT_EQ(Player().rank, 20);
+    EXPECT_EQ(Stored().rank, 20);
+    EXPECT_EQ(ReadFile(OlderPath()), older);
+    EXPECT_TRUE(fs::exists(OlderPath().string() + ".bac"));
+    EXPECT_THAT(warnings, Contains(HasSubstr("left alone")));
+}
+
 TEST_F(StoreTest, TheOlderFileStaysUntilItsRecordHasBeenWritten) {
     WriteOlderFile(12);
     {
@@ -496,6 +538,65 @@ TEST_F(StoreTest, AnUnreadableOlderFileIsLeftAlone) {
     Launch();
     EXPECT_EQ(Player().rank, 5);
     EXPECT_EQ(ReadFile(OlderPath()), "not a save");
+}
+
+// Whatever stands at a save's name, the launch must end: a pipe would wait for a writer for good, and a device or a
+// huge file would be read until the memory ran out. A copy of the save is set aside as the link or pipe that it is;
+// the older file is left where it is, as an unreadable one always is.
+TEST_F(StoreTest, APipeADeviceOrAHugeFileAtASavesNameIsLeftUnread) {
+    struct Kind {
+        const char* name;
+        std::function<void(const fs::path&)> put;
+        fs::file_type type;
+        const char* reason;
+    };
+    const Kind kinds[] = {
+        {"pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), S_IRUSR | S_IWUSR), 0); }, fs::file_type::fifo,
+         "not a file"},
+        {"zeros", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, fs::file_type::symlink,
+         "not a file"},
+        {"noise", [](const fs::path& at) { fs::create_symlink("/dev/urandom", at); }, fs::file_type::symlink,
+         "not a file"},
+        {"huge file",
+         [](const fs::path& at) {
+             std::ofstream{at};
+             fs::resize_file(at, std::uintmax_t{16} << 30);  // sparse: it takes no room on the disk
+         },
+         fs::file_type::regular, "larger than"},
+    };
+    const std::pair<const char*, fs::path> names[] = {
+        {"save", SavePath()}, {"backup", BackupPath()}, {"older", OlderPath()}};
+    for (const auto& [copy, path] : names) {
+        for (const Kind& kind : kinds) {
+            const std::string what = fmt::format("{} at the {}'s name", kind.name, copy);
+            SaveRank(7);
+            Quit();
+            fs::remove(path);
+            kind.put(path);
+            std::vector<std::string> warnings;
+            const LogListener listener([&](LogLevel level, std::string_view line) {
+                if (level == LogLevel::Warning) warnings.emplace_back(line);
+            });
+            Launch();
+            EXPECT_EQ(Player().rank, 7) << what;
+            EXPECT_THAT(warnings, Contains(HasSubstr(kind.reason))) << what;
+
+            std::vector<fs::file_type> setAside;
+            for (const auto& entry : fs::directory_iterator(folder.Path())) {
+                if (entry.path().string().find(".unreadable-") == std::string::npos) continue;
+                setAside.push_back(entry.symlink_status().type());
+                fs::remove(entry);
+            }
+            if (path == OlderPath()) {
+                EXPECT_EQ(fs::symlink_status(path).type(), kind.type) << what;
+                EXPECT_THAT(setAside, testing::IsEmpty()) << what;
+                fs::remove(path);
+            } else {
+                EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular) << what;
+                EXPECT_THAT(setAside, testing::ElementsAre(kind.type)) << what;
+            }
+        }
+    }
 }
 
 TEST_F(StoreTest, AnAwaitedSaveEndsWhileTimeStandsStill) {

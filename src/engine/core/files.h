@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -9,6 +10,11 @@ namespace duskrun {
 
 /// The whole file. Throws `std::system_error`, naming the path.
 std::string ReadFile(const std::filesystem::path& path);
+
+/// The whole file, when it is a regular file, or a link to one, of at most `mostBytes`. A pipe, a device or a folder
+/// is refused without being opened, and a larger file without being read past the limit. Throws
+/// `std::runtime_error`, naming the path.
+std::string ReadRegularFile(const std::filesystem::path& path, size_t mostBytes);
 
 /// The moments within `WriteFileAtomically`: the new bytes are half in the temporary file, all of them are in it and
 /// on the disk, and it has taken the file's place.
@@ -21,7 +27,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
                          const std::function<void(WriteStep)>& onStep = {});
 
 /// Deletes the temporary files that writes of `path` left behind when the program was killed in the middle of them.
-/// Only one program may write the file at a time.
+/// Only one program may write the file at a time: this deletes nothing while another holds the folder (`FolderLock`).
 void RemoveLeftoverTemporaries(const std::filesystem::path& path);
 
 }  // namespace duskrun

@@ -12,6 +12,9 @@ namespace duskrun {
 namespace {
 
 constexpr const char* kBackupSuffix = ".bac";
+/// Far above any real save: a well-played one is some 14 KB, and each piece of equipment adds some 95 bytes, so this
+/// holds some 700,000 of them. Past it the name holds something else, which would only fill the memory.
+constexpr size_t kMostBytes = size_t{64} << 20;
 
 /// A file that cannot even be examined counts as present, so that it is never taken for a free name.
 bool IsPresent(const std::filesystem::path& path) {
@@ -38,10 +41,15 @@ std::string SaveFile::Read(const std::string& key) {
     return Content().at(key);
 }
 
-void SaveFile::Write(const std::string& key, std::string value) {
-    RequireUtf8(key);
-    RequireUtf8(value);
-    Content()[key] = std::move(value);
+void SaveFile::Write(const std::string& key, std::string value) { Write({{key, std::move(value)}}); }
+
+void SaveFile::Write(std::map<std::string, std::string> changes) {
+    for (const auto& [key, value] : changes) {
+        RequireUtf8(key);
+        RequireUtf8(value);
+    }
+    Entries& entries = Content();
+    for (auto& [key, value] : changes) entries[key] = std::move(value);
     Flush();
 }
 
@@ -60,7 +68,7 @@ SaveFile SaveFile::Backup() const { return SaveFile(path_.string() + kBackupSuff
 
 void SaveFile::CreateBackup() const {
     const SaveFile backup = Backup();
-    WriteFileAtomically(backup.path_, ReadFile(path_), StepsOf(backup.path_));
+    WriteFileAtomically(backup.path_, ReadRegularFile(path_, kMostBytes), StepsOf(backup.path_));
 }
 
 bool SaveFile::RestoreBackup() {
@@ -88,8 +96,8 @@ std::filesystem::path SaveFile::CopyAside(std::string_view why) const {
     std::filesystem::create_hard_link(path_, aside, linkError);
     if (!linkError) return aside;
     try {
-        WriteFileAtomically(aside, ReadFile(path_));
-    } catch (const std::system_error& error) {
+        WriteFileAtomically(aside, ReadRegularFile(path_, kMostBytes));
+    } catch (const std::runtime_error& error) {
         throw SaveError(fmt::format("cannot keep a copy of {}: {}", path_.string(), error.what()));
     }
     return aside;
@@ -115,7 +123,7 @@ void SaveFile::RequireUtf8(const std::string& text) const {
 }
 
 SaveFile::Entries& SaveFile::Content() {
-    if (!entries_) entries_ = Exists() ? Decode(ReadFile(path_)) : Entries{};
+    if (!entries_) entries_ = Exists() ? Decode(ReadRegularFile(path_, kMostBytes)) : Entries{};
     return *entries_;
 }
 

@@ -35,6 +35,8 @@ public:
     /// When the disk refuses, the file stays as it was and the change goes out with the next write. A key or a value
     /// that is not UTF-8 is refused, and changes nothing.
     void Write(const std::string& key, std::string value);
+    /// Sets every key of `changes` in one write, so that they last together or not at all.
+    void Write(std::map<std::string, std::string> changes);
     void DeleteKey(const std::string& key);
     void Delete();
 
