@@ -147,6 +147,28 @@ TEST_F(DriverTest, APreferencesWriteCutShortLeavesNothingBehindForLong) {
     EXPECT_EQ(Preferences::GetInt("visits"), 4);
 }
 
+// Neither a pipe nor an endless device at the preferences' name may hold up the launch; the next change replaces it.
+TEST_F(DriverTest, APipeOrADeviceAtThePreferencesNameIsIgnored) {
+    const fs::path file = driver.DataDir() / "preferences.json";
+    for (const std::string& kind : {"pipe", "device"}) {
+        fs::remove(file);
+        if (kind == "pipe") {
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", file);
+        }
+        const LogListener errors([&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) EXPECT_THAT(line, HasSubstr("preferences.json")) << kind;
+        });
+        driver.Relaunch();
+        EXPECT_EQ(Preferences::GetInt("visits", -1), -1) << kind;
+        Preferences::SetInt("visits", 5);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << kind;
+        Preferences::Unload();
+        EXPECT_EQ(Preferences::GetInt("visits"), 5) << kind;
+    }
+}
+
 // The save and the journal are the player's alone to read.
 TEST(Game, MakesItsDataFolderTheOwnersAloneWhateverTheUmask) {
     const TemporaryFolder folder;

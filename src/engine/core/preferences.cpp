@@ -16,6 +16,9 @@ using Values = std::map<std::string, double>;
 
 std::optional<Values> loaded;
 
+/// A few mixer levels take a few hundred bytes; anything near this is not the game's.
+constexpr size_t kMostBytes = 1 << 20;
+
 std::filesystem::path File() { return Paths::Data() / "preferences.json"; }
 
 Values& All() {
@@ -23,7 +26,9 @@ Values& All() {
     loaded.emplace();
     if (!Paths::Data().empty()) RemoveLeftoverTemporaries(File());
     try {
-        if (!Paths::Data().empty() && exists(File())) *loaded = nlohmann::json::parse(ReadFile(File())).get<Values>();
+        // A pipe at the name would hold the launch for good, and a device would be read without end.
+        if (!Paths::Data().empty() && exists(File()))
+            *loaded = nlohmann::json::parse(ReadRegularFile(File(), kMostBytes)).get<Values>();
     } catch (const std::exception& error) {
         LogError("Ignoring {}: {}", File().string(), error.what());
     }
