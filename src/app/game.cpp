@@ -70,8 +70,10 @@ FolderLock LockDataFolder(const fs::path& folder) {
             "Another game is running on the data folder {}; close it first, or name another folder with --data-dir.",
             folder.string()));
     } catch (const std::system_error& error) {
-        throw std::runtime_error(fmt::format("Cannot lock the data folder {} ({}); name another with --data-dir.",
-                                             folder.string(), error.code().message()));
+        // Named, as the player must know what stands in the way: a folder or a link at the lock file's name, say.
+        throw std::runtime_error(
+            fmt::format("Cannot lock the data folder {} with its lock file {} ({}); name another with --data-dir.",
+                        folder.string(), (folder / FolderLock::kFileName).string(), error.code().message()));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "drive/script.h"
 #include "drive/temporary_folder.h"
 #include "engine/core/files.h"
+#include "engine/core/folder_lock.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/preferences.h"
@@ -202,6 +203,28 @@ TEST(Game, ASecondGameOnTheSameDataFolderIsRefusedWhileTheFirstRuns) {
     FolderHolder other(folder.Path());
     EXPECT_THAT(launch(), refusal);
     other.Kill();
+    EXPECT_EQ(launch(), "no error");
+}
+
+// Whatever stands at the lock file's name is never followed nor taken for a lock; the refusal says what to look at.
+TEST(Game, ALockFileThatCannotBeOpenedIsNamedInTheRefusal) {
+    const TemporaryFolder folder;
+    const fs::path lock = folder.Path() / FolderLock::kFileName;
+    const auto launch = [&] {
+        return ErrorOf([&] { Driver driver({.settings = {.dataDir = folder.Path(), .scene = kBlankScene}}); });
+    };
+    for (const std::string& kind : {"folder", "link"}) {
+        if (kind == "folder") {
+            fs::create_directory(lock);
+        } else {
+            fs::create_symlink(folder.Path() / "elsewhere", lock);
+        }
+        EXPECT_THAT(launch(),
+                    testing::AllOf(HasSubstr(lock.string()), HasSubstr("--data-dir"), testing::Not(HasSubstr("\n"))))
+            << kind;
+        EXPECT_FALSE(fs::exists(folder.Path() / "elsewhere")) << kind;
+        fs::remove(lock);
+    }
     EXPECT_EQ(launch(), "no error");
 }
 
