@@ -38,7 +38,11 @@ void UseContentFolder(const fs::path& chosen) {
 /// The folder holds the player's save and journal, which are no one else's to read: a new one is the owner's alone,
 /// whatever the umask says.
 void MakeDataFolder(const fs::path& chosen, std::error_code& error) {
-    const fs::path folder = chosen.has_filename() ? chosen : chosen.parent_path();  // "save/" names "save"
+    // "save/" and "save/." name "save", which is the folder to make.
+    fs::path folder = chosen;
+    while ((!folder.has_filename() || folder.filename() == ".") && !folder.parent_path().empty() &&
+           folder.parent_path() != folder)
+        folder = folder.parent_path();
     std::error_code meansNo;
     if (fs::is_directory(folder, meansNo)) return;
     if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), error);

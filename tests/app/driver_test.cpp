@@ -174,7 +174,8 @@ TEST_F(DriverTest, APipeOrADeviceAtThePreferencesNameIsIgnored) {
 TEST(Game, MakesItsDataFolderTheOwnersAloneWhateverTheUmask) {
     const TemporaryFolder folder;
     const mode_t oldMask = umask(0);
-    for (const fs::path& made : {folder.Path() / "a" / "b" / "save", folder.Path() / "trailing/"}) {
+    for (const fs::path& made :
+         {folder.Path() / "a" / "b" / "save", folder.Path() / "trailing/", folder.Path() / "dotted" / "." / "./"}) {
         Driver driver({.settings = {.dataDir = made, .scene = kBlankScene}});
         EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
         EXPECT_EQ(fs::status(made / "..").permissions() & fs::perms::owner_all, fs::perms::owner_all) << made;

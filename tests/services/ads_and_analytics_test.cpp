@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -7,6 +10,7 @@
 #include "services/ads/local_ad_service.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/event_journal.h"
+#include "services/clock/file_descriptor.h"
 #include "support/save_test.h"
 
 namespace duskrun {
@@ -136,6 +140,27 @@ TEST(EventJournal, ALinkAtItsNameIsReplacedAndWhatItPointsToLeftAlone) {
     journal.Receive({"test", "two", {}});
     EXPECT_EQ(ReadFile(elsewhere), "not the journal's\n");
     EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(EventJournal::Read(path).events.size(), 2u);
+    EXPECT_EQ(warnings, 1);
+}
+
+// A pipe at the journal's name takes the lines until it is full, and then holds up the frame that writes the next one
+// for good. It is replaced as a link is.
+TEST(EventJournal, APipeAtItsNameIsReplacedUnwritten) {
+    const TemporaryFolder folder;
+    const std::filesystem::path path = folder.Path() / "events.jsonl";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    const FileDescriptor reader(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_TRUE(reader);
+    int warnings = 0;
+    const LogListener listener([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+
+    EventJournal journal(path);
+    journal.Receive({"test", "one", {}});
+    journal.Receive({"test", "two", {}});
+    char taken = 0;
+    EXPECT_LT(read(reader.Get(), &taken, 1), 1);
+    ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
     EXPECT_EQ(EventJournal::Read(path).events.size(), 2u);
     EXPECT_EQ(warnings, 1);
 }

@@ -12,28 +12,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The home scene over a copy of the content whose stage icons lack the rows of stages 1 and 2.
-class StagesWithoutIcons : public HomeTest {
+/// The home scene over a copy of the content whose tables a test may change.
+class StagesFromChangedTables : public HomeTest {
 protected:
-    StagesWithoutIcons() {
-        const fs::path content = folder_.Path() / "content";
-        fs::create_directories(content);
+    StagesFromChangedTables() {
+        fs::create_directories(content_);
         for (const auto& entry : fs::directory_iterator(shipped_)) {
             if (entry.path().filename() != "tables")
-                fs::create_directory_symlink(entry.path(), content / entry.path().filename());
+                fs::create_directory_symlink(entry.path(), content_ / entry.path().filename());
         }
-        fs::copy(shipped_ / "tables", content / "tables", fs::copy_options::recursive);
-        std::ofstream(content / "tables/stage_icons.json", std::ios::trunc)
+        fs::copy(shipped_ / "tables", Tables(), fs::copy_options::recursive);
+        contentDir = content_;
+    }
+    ~StagesFromChangedTables() override {
+        driver.reset();
+        Paths::SetContent(shipped_);
+    }
+
+    fs::path Tables() const { return content_ / "tables"; }
+
+private:
+    const fs::path shipped_ = Paths::Content();
+    const TemporaryFolder folder_;
+    const fs::path content_ = folder_.Path() / "content";
+};
+
+/// The stage icons lack the rows of stages 1 and 2.
+class StagesWithoutIcons : public StagesFromChangedTables {
+protected:
+    StagesWithoutIcons() {
+        std::ofstream(Tables() / "stage_icons.json", std::ios::trunc)
             << R"([{"stageIndex": 3, "sprite_stageIcon": "stages/stage_3"},
                    {"stageIndex": 4, "sprite_stageIcon": "stages/stage_4"},
                    {"stageIndex": 5, "sprite_stageIcon": "stages/stage_5"},
                    {"stageIndex": 6, "sprite_stageIcon": "stages/stage_6"},
                    {"stageIndex": 7, "sprite_stageIcon": "stages/stage_7"}])";
-        contentDir = content;
-    }
-    ~StagesWithoutIcons() override {
-        driver.reset();
-        Paths::SetContent(shipped_);
     }
 
     /// The pictures of the cells on show, by stage.
@@ -43,10 +56,6 @@ protected:
             pictures[cell->stageNum] = cell->image_icon->sprite;
         return pictures;
     }
-
-private:
-    const fs::path shipped_ = Paths::Content();
-    const TemporaryFolder folder_;
 };
 
 // The first clear unlocks stage 2, whose picture the unlock shows; the list shows the two with no picture.
@@ -73,6 +82,27 @@ TEST_F(StagesWithoutIcons, TheUnlockAndTheStageListShowAStageWithoutAPicture) {
     driver->Wait(2);
     EXPECT_FALSE(Pictures().at(1));
     EXPECT_TRUE(driver->CanTap("SelectStage"));
+}
+
+// Without stage 1's row nothing can be played before a clear, so the selection has nothing to move to. Choosing in the
+// stage panel before it has scrolled keeps that selection.
+TEST_F(StagesFromChangedTables, ThePanelOfASelectedStageWithoutARowCanBeLeft) {
+    std::string rows;
+    {
+        std::ifstream table(Tables() / "StageData.csv");
+        for (std::string line; std::getline(table, line);)
+            if (!line.starts_with("1,")) rows += line + '\n';
+    }
+    std::ofstream(Tables() / "StageData.csv", std::ios::trunc) << rows;
+    Start({.clearedStages = 0});
+    DismissPopups(*driver);
+
+    Press("StagePicture");
+    ASSERT_TRUE(driver->IsShown("StageSelect"));
+    driver->Tap("SelectStage");
+    driver->Step(2);
+    EXPECT_FALSE(driver->IsShown("StageSelect"));
+    EXPECT_EQ(Player().selectedStageNum, 1);
 }
 
 }  // namespace

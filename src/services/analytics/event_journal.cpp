@@ -28,12 +28,18 @@ std::string ToLine(const ServiceEvent& event) {
 
 /// Adds the line at the end of the file, or leaves the file as it was. A file whose last line was cut short gets a line
 /// break first, so that the cut line stays apart from this one. Gives false when it could not, with errno ELOOP when a
-/// link is at the file's name.
+/// link or anything else but a plain file is at the file's name: a pipe would take lines until it is full, and then
+/// hold up the frame that writes the next one for good.
 bool AppendWholeLine(const std::filesystem::path& path, std::string line) {
-    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (file < 0) return false;
     struct stat status{};
     bool written = fstat(file, &status) == 0;
+    if (written && !S_ISREG(status.st_mode)) {
+        close(file);
+        errno = ELOOP;
+        return false;
+    }
     if (written && status.st_size > 0) {
         char last = '\n';
         if (pread(file, &last, 1, status.st_size - 1) != 1) written = false;
@@ -104,9 +110,9 @@ void EventJournal::Receive(const ServiceEvent& event) {
 
     bool written = AppendWholeLine(path_, line);
     // A link at the journal's name would have the events written wherever it points, outside the data folder. The
-    // link goes, and what it points to is left alone, as a save replaces a link by its rename.
+    // link goes, and what it points to is left alone, as a save replaces a link by its rename. So does a pipe.
     if (!written && errno == ELOOP && std::filesystem::remove(path_, error)) {
-        LogWarning("{} was a link; it is replaced by a file of the game's own", path_.string());
+        LogWarning("{} was a link or no plain file; it is replaced by a file of the game's own", path_.string());
         written = AppendWholeLine(path_, line);
     }
     if (!written && !std::exchange(hasWarned_, true))

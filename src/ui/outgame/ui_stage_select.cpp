@@ -109,7 +109,8 @@ void UI_StageSelect::ScaleChage(Node& node, float start, float end) const {
 
 Task<> UI_StageSelect::Select() {
     if (currentState != State::Idling || isSaving) co_return;
-    const int stage = selectedStageData->stage;
+    // A selection without a row, which nothing could replace, is kept until the strip is scrolled to a stage.
+    const int stage = selectedStageData ? selectedStageData->stage : SaveLoader::Inst->Player().selectedStageNum;
     if (stage != SaveLoader::Inst->Player().selectedStageNum) {
         isSaving = true;
         co_await SaveLoader::Inst->Save_StageAndLevel(stage, 0);
