@@ -28,11 +28,18 @@ void UseContentFolder(const fs::path& chosen) {
             fmt::format("The game's content is not in {}; name its folder with --content-dir.", folder.string()));
     }
     CheckTextSheets(folder / "text");
+    const fs::path previous = Paths::Content();
     Paths::SetContent(folder);
     // A trial read, before any scene is built: a bad table then stops the start with its own message alone, where the
-    // scene's builder would log it as a fault and go on. It costs some 5 ms.
-    MasterTables trial;
-    LoadTables(trial, folder / "tables");
+    // scene's builder would log it as a fault and go on. It costs some 5 ms. A refused folder is not kept, so that a
+    // game made after this one in the same program does not look for its content there.
+    try {
+        MasterTables trial;
+        LoadTables(trial, folder / "tables");
+    } catch (...) {
+        Paths::SetContent(previous);
+        throw;
+    }
 }
 
 /// The folder holds the player's save and journal, which are no one else's to read: a new one is the owner's alone,

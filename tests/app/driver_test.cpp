@@ -260,6 +260,7 @@ TEST(Game, ABadFolderOrSceneIsRefusedWithAdvice) {
     EXPECT_THAT(launch({.contentDir = content}),
                 testing::AllOf(HasSubstr("spawner.json"), HasSubstr("maxEnemyCount"), testing::Not(HasSubstr("\n"))));
     EXPECT_EQ(FaultCount(), faults);
+    EXPECT_NE(Paths::Content(), content) << "a refused content folder is still the one in use";
 }
 
 }  // namespace
