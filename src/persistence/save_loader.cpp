@@ -91,9 +91,9 @@ void SaveLoader::SaveTogether(const std::function<void()>& changes) {
 
 void SaveLoader::WritePlayerRecord() {
     std::string record = ToRecordText(*playerSaveData_Loaded);
-    if (olderFileAwaitsDeletion_) {
+    if (!movedRecordMark_.empty()) {
         // The older file's record and the mark that it has been moved in last together or not at all.
-        File().Write({{key_playerSaveData, std::move(record)}, {key_olderSaveMigrated, "1"}});
+        File().Write({{key_playerSaveData, std::move(record)}, {key_olderSaveMigrated, movedRecordMark_}});
         DeleteOlderFile();
     } else {
         File().Write(key_playerSaveData, std::move(record));

@@ -121,6 +121,8 @@ public:
     void AddAndSaveCheckpointData(CheckpointEnum checkpoint);
 
     DateTime Get_InstallTime();
+    /// What the game takes for the install time of a record that has lost its own.
+    static DateTime AssumedInstallTime();
     int Get_TotalRewardAdPlayCount();
     void Save_AddRewardAdCount();
     int Get_GamePlayTotalCount();
@@ -327,9 +329,13 @@ private:
     Task<> SaveAndWait();
 
     bool MigrateOlderFile();
-    bool HasMigrated();
+    /// What the file says of an older file that was moved in: the digest of its record.
+    std::optional<std::string> MigrationMark();
+    void FinishOrLeaveMigration(bool holdsTheMovedRecord);
     bool KeepCurrentFileAside();
     void ReadOrCreateRecord();
+    /// Brings back the moments that a wrong clock stamped, then runs the day check.
+    void CheckTheClock();
     void RunDayCheck();
     void CheckSelectedStage();
 
@@ -339,7 +345,8 @@ private:
     std::shared_ptr<S_EquipItemData> AddPiece(S_EquipItemData piece);
 
     std::optional<SaveFile> file_;
-    bool olderFileAwaitsDeletion_ = false;
+    /// Set while the older file's record waits to be written, with the mark that goes with it.
+    std::string movedRecordMark_;
     bool isHoldingSaves_ = false;
     bool hasHeldSave_ = false;
 };

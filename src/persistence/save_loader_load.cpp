@@ -1,9 +1,15 @@
+#include <openssl/sha.h>
+
+#include <array>
+#include <nlohmann/json.hpp>
+
 #include "data/data_base.h"
 #include "engine/core/clock.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "persistence/save_loader.h"
+#include "persistence/stamina_manager.h"
 #include "persistence/store/save_error.h"
 #include "persistence/store/save_recovery.h"
 #include "services/clock/ntp_date.h"
@@ -11,13 +17,62 @@
 namespace duskrun {
 namespace {
 
-std::shared_ptr<PlayerSaveData> ReadRecord(SaveFile& file) {
-    return std::make_shared<PlayerSaveData>(FromRecordText<PlayerSaveData>(file.Read(SaveLoader::key_playerSaveData)));
+/// A moment further ahead than this was stamped by a clock that was wrong, not by one that has since been set back a
+/// little: a week back and on again must hold nothing up, and a clock a year ahead by mistake must not freeze the game.
+constexpr int kMostDaysAheadOfTheClock = 30;
+
+/// What a moment that does not read is set to, so that it pays nothing: the day turns, the patrol counts, stamina grows
+/// and a free chest comes due as from a moment just now; the seven days began with the record; an install time that is
+/// lost is the one that the game assumes for any.
+enum class Mend { ToNow, ToInstallTime, ToAssumedInstallTime };
+
+/// A moment that the record keeps, in the form that its field is written in.
+struct StoredMoment {
+    const char* name;
+    std::string& (*field)(PlayerSaveData&);
+    bool isTickText;
+    /// Whether the game waits on it: the day turns, stamina grows, the patrol counts and a free chest comes due from
+    /// it.
+    bool isWaitedOn;
+    Mend mend;
+};
+
+const StoredMoment kStoredMoments[] = {
+    {"installtime", [](PlayerSaveData& p) -> std::string& { return p.installtime; }, true, false,
+     Mend::ToAssumedInstallTime},
+    {"dayParameterInitializeDate", [](PlayerSaveData& p) -> std::string& { return p.dayParameterInitializeDate; }, true,
+     true, Mend::ToNow},
+    {"patrolRewardGetTime", [](PlayerSaveData& p) -> std::string& { return p.patrolRewardGetTime; }, true, true,
+     Mend::ToNow},
+    {"staminaRecoveryStartTime", [](PlayerSaveData& p) -> std::string& { return p.staminaRecoveryStartTime; }, false,
+     true, Mend::ToNow},
+    {"freeRareGachaGetTime", [](PlayerSaveData& p) -> std::string& { return p.freeRareGachaGetTime; }, false, true,
+     Mend::ToNow},
+    {"freeNormalGachaGetTime", [](PlayerSaveData& p) -> std::string& { return p.freeNormalGachaGetTime; }, false, true,
+     Mend::ToNow},
+    {"startDash7DayCarnivalData.startTime",
+     [](PlayerSaveData& p) -> std::string& { return p.startDash7DayCarnivalData.startTime; }, false, false,
+     Mend::ToInstallTime},
+};
+
+std::optional<DateTime> ReadMoment(const StoredMoment& moment, PlayerSaveData& record) {
+    const std::string& text = moment.field(record);
+    if (moment.isTickText) return TryFromTickText(text);
+    try {
+        return FromDateText(text);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
 }
 
-/// The record's own default for a moment kept as tick text is date text, so a record that lacks one of those fields
-/// holds date text there.
-void FixTickText(std::string& field) {
+std::string WriteMoment(const StoredMoment& moment, DateTime value) {
+    return moment.isTickText ? ToTickText(value) : ToDateText(value);
+}
+
+/// The record's own default for the patrol time is date text, so a record that lacks the field holds date text there:
+/// it is the same moment.
+void ReadPatrolTimeInDateText(PlayerSaveData& record) {
+    std::string& field = record.patrolRewardGetTime;
     if (TryFromTickText(field)) return;
     try {
         field = ToTickText(FromDateText(field));
@@ -25,55 +80,94 @@ void FixTickText(std::string& field) {
     }
 }
 
-/// Every moment that the game reads from the record. One that does not parse would fail at home on every launch, and
-/// refusing the copy for it would cost the whole record, so that field alone is set to what its readers take for
-/// nothing having happened yet.
-void CheckDates(const SaveFile& file, PlayerSaveData& record) {
-    // A record read before the time server has answered would otherwise be given a moment in year 1.
-    const DateTime now = NtpDate::Inst && NtpDate::Inst->IsConnectNetwork() ? NtpDate::Now() : Clock::Current().Now();
-    const auto installed = TryFromTickText(record.installtime);
-    struct Moment {
-        const char* field;
-        std::string& text;
-        bool isTickText;
-        std::string sound;
-    };
-    FixTickText(record.patrolRewardGetTime);
-    // The day and the patrol count from now, as in a new record, and so does stamina; a free chest never opened is
-    // due; the seven days began with the record.
-    const Moment moments[] = {
-        {"dayParameterInitializeDate", record.dayParameterInitializeDate, true, ToTickText(now)},
-        {"patrolRewardGetTime", record.patrolRewardGetTime, true, ToTickText(now)},
-        {"staminaRecoveryStartTime", record.staminaRecoveryStartTime, false, ToDateText(now)},
-        {"freeRareGachaGetTime", record.freeRareGachaGetTime, false, EarliestDateText()},
-        {"freeNormalGachaGetTime", record.freeNormalGachaGetTime, false, EarliestDateText()},
-        {"startDash7DayCarnivalData.startTime", record.startDash7DayCarnivalData.startTime, false,
-         installed ? ToDateText(*installed) : DeviceNowDateText()},
-    };
-    const auto isReadable = [](const Moment& moment) {
-        if (moment.isTickText) return TryFromTickText(moment.text).has_value();
-        try {
-            FromDateText(moment.text);
-            return true;
-        } catch (const std::invalid_argument&) {
-            return false;
-        }
-    };
-    for (const Moment& moment : moments) {
-        if (isReadable(moment)) continue;
-        LogWarning("{} holds no readable {}: \"{}\"; it is set to {}", file.Path().string(), moment.field, moment.text,
-                   moment.isTickText ? ToDateText(FromTickText(moment.sound)) : moment.sound);
-        moment.text = moment.sound;
-    }
-}
-
-std::shared_ptr<PlayerSaveData> ReadCheckedRecord(SaveFile& file) {
-    auto record = ReadRecord(file);
-    CheckDates(file, *record);
+std::shared_ptr<PlayerSaveData> ReadRecord(SaveFile& file) {
+    auto record =
+        std::make_shared<PlayerSaveData>(FromRecordText<PlayerSaveData>(file.Read(SaveLoader::key_playerSaveData)));
+    ReadPatrolTimeInDateText(*record);
     return record;
 }
 
-void CheckRecord(SaveFile& file) { ReadRecord(file); }
+/// Every record that the game writes holds its list of items, empty or not, as it holds every list. A record without
+/// one is no save of ours, such as `{}`, and nothing in it is worth mending: its fields would all be defaults.
+PlayerSaveData ReadRecordOfOurs(SaveFile& file) {
+    const std::string text = file.Read(SaveLoader::key_playerSaveData);
+    const nlohmann::json members = nlohmann::json::parse(text, nullptr, false);
+    if (!members.is_object() || !members.contains("S_ItemDatas")) {
+        throw SaveError(fmt::format("{} holds a record without its list of items", file.Path().string()));
+    }
+    PlayerSaveData record = FromRecordText<PlayerSaveData>(text);
+    ReadPatrolTimeInDateText(record);
+    return record;
+}
+
+/// A copy is sound when it holds a record of ours whose every moment reads: the install time and the day stamp are
+/// among them, and a record that lacks either holds date text where the game writes tick text.
+void CheckRecord(SaveFile& file) {
+    PlayerSaveData record = ReadRecordOfOurs(file);
+    for (const StoredMoment& moment : kStoredMoments) {
+        if (!ReadMoment(moment, record)) {
+            throw SaveError(fmt::format("{} holds no readable {}: \"{}\"", file.Path().string(), moment.name,
+                                        moment.field(record)));
+        }
+    }
+}
+
+/// When no copy is sound, one whose moments alone do not read is better than none.
+void CheckRecordToMend(SaveFile& file) { ReadRecordOfOurs(file); }
+
+/// Sets each moment that does not read to one that pays nothing, and answers whether there was any.
+bool MendMoments(const std::filesystem::path& from, PlayerSaveData& record) {
+    // A record read before the time server has answered would otherwise be given a moment in year 1.
+    const DateTime now = NtpDate::Inst && NtpDate::Inst->IsConnectNetwork() ? NtpDate::Now() : Clock::Current().Now();
+    const auto installed = TryFromTickText(record.installtime);
+    const auto mended = [&](const StoredMoment& moment) {
+        switch (moment.mend) {
+            case Mend::ToNow: return now;
+            case Mend::ToInstallTime: return installed ? *installed : Clock::Current().Now();
+            case Mend::ToAssumedInstallTime: return SaveLoader::AssumedInstallTime();
+        }
+        return now;
+    };
+    bool any = false;
+    for (const StoredMoment& moment : kStoredMoments) {
+        if (ReadMoment(moment, record)) continue;
+        const DateTime value = mended(moment);
+        LogWarning("{} holds no readable {}: \"{}\"; it is set to {}", from.string(), moment.name, moment.field(record),
+                   ToDateText(value));
+        moment.field(record) = WriteMoment(moment, value);
+        any = true;
+    }
+    return any;
+}
+
+/// Brings back to now each moment that the game waits on and that lies too far ahead of the clock to be anything but a
+/// wrong clock's, and answers whether there was any. Nearer ones are kept: the clock set back and on again must not
+/// pay again what was paid at them.
+bool BringBackMomentsFarAhead(PlayerSaveData& record) {
+    if (!NtpDate::Inst || !NtpDate::Inst->IsConnectNetwork()) return false;  // every moment lies ahead of year 1
+    const DateTime now = NtpDate::Now();
+    const DateTime latest = now.AddDays(kMostDaysAheadOfTheClock);
+    bool any = false;
+    for (const StoredMoment& moment : kStoredMoments) {
+        const auto value = ReadMoment(moment, record);
+        if (!moment.isWaitedOn || !value || *value <= latest) continue;
+        LogWarning("The record's {} is {}, more than {} days after the time now; it is set back to now", moment.name,
+                   ToDateText(*value), kMostDaysAheadOfTheClock);
+        moment.field(record) = WriteMoment(moment, now);
+        any = true;
+    }
+    return any;
+}
+
+/// What the mark that an older file has been moved in holds: the digest of the record that was moved, so that an older
+/// file that outlives its move can be told from one that comes back with another record.
+std::string MarkOfMovedRecord(const std::string& recordText) {
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    SHA256(reinterpret_cast<const unsigned char*>(recordText.data()), recordText.size(), digest.data());
+    std::string mark;
+    for (const unsigned char byte : digest) mark += fmt::format("{:02x}", byte);
+    return mark;
+}
 
 }  // namespace
 
@@ -82,7 +176,7 @@ SaveFile& SaveLoader::File() {
         const std::filesystem::path path = Paths::Data() / path_playerData;
         RemoveLeftoverTemporaries(path);
         RemoveLeftoverTemporaries(path.string() + ".bac");
-        RecoverSaveFile(file_.emplace(path, SaveStoreSettings()), CheckRecord);
+        RecoverSaveFile(file_.emplace(path, SaveStoreSettings()), CheckRecord, CheckRecordToMend);
     }
     return *file_;
 }
@@ -93,7 +187,7 @@ SaveFile SaveLoader::OlderFile() const {
 
 std::shared_ptr<PlayerSaveData> SaveLoader::Load_PlayerSaveData() {
     if (playerSaveData_Loaded) {
-        RunDayCheck();
+        CheckTheClock();
     } else if (!MigrateOlderFile()) {
         ReadOrCreateRecord();
     }
@@ -102,13 +196,25 @@ std::shared_ptr<PlayerSaveData> SaveLoader::Load_PlayerSaveData() {
 
 void SaveLoader::ReadOrCreateRecord() {
     try {
-        playerSaveData_Loaded = ReadCheckedRecord(File());
+        // The file holds the best copy by now; it has unreadable moments only when no copy is without them.
+        playerSaveData_Loaded = ReadRecord(File());
     } catch (const std::exception&) {
         Log("<color=color.yellow>PlayerSaveData and DebugData are not exist. create new saveData</color>");
         Save(Create_NewPlayerSaveData());
         return;
     }
+    if (MendMoments(File().Path(), *playerSaveData_Loaded)) Save();
     CheckSelectedStage();
+    CheckTheClock();
+}
+
+void SaveLoader::CheckTheClock() {
+    if (BringBackMomentsFarAhead(*playerSaveData_Loaded)) {
+        if (StaminaManager::Inst) {
+            StaminaManager::Inst->recoveryStartTime = FromDateText(playerSaveData_Loaded->staminaRecoveryStartTime);
+        }
+        Save();
+    }
     RunDayCheck();
 }
 
@@ -124,29 +230,47 @@ void SaveLoader::RunDayCheck() {
 bool SaveLoader::MigrateOlderFile() {
     SaveFile older = OlderFile();
     if (!older.Exists()) return false;
-    if (HasMigrated()) {
-        LogWarning("The older save {} was moved into this one before, and is left alone", older.Path().string());
+    std::string recordText;
+    try {
+        recordText = older.Read(key_playerSaveData);
+    } catch (const std::exception& error) {
+        LogWarning("The older save is unreadable and stays where it is: {}", error.what());
+        return false;
+    }
+    if (const auto mark = MigrationMark()) {
+        FinishOrLeaveMigration(*mark == MarkOfMovedRecord(recordText));
         return false;
     }
 
     Log("暗号化前のdata => 移行して削除");
     std::shared_ptr<PlayerSaveData> record;
     try {
-        record = ReadRecord(older);
-        // Without a readable stamp the next launch would take the migrated record for a damaged one.
-        if (!TryFromTickText(record->dayParameterInitializeDate)) {
-            record->dayParameterInitializeDate = ToTickText(NtpDate::Now());
-        }
-        CheckDates(older, *record);
+        record = std::make_shared<PlayerSaveData>(FromRecordText<PlayerSaveData>(recordText));
+        ReadPatrolTimeInDateText(*record);
+        // Without readable moments the next launch would take the migrated record for a damaged one.
+        MendMoments(older.Path(), *record);
     } catch (const std::exception& error) {
         LogWarning("The older save is unreadable and stays where it is: {}", error.what());
         return false;
     }
     if (!KeepCurrentFileAside()) return false;
-    olderFileAwaitsDeletion_ = true;
+    movedRecordMark_ = MarkOfMovedRecord(recordText);
     Save(record);
     CheckSelectedStage();
     return true;
+}
+
+/// The older file that holds the record which was moved in outlived its move, killed between the two, say: its
+/// deletion is finished now. One that holds another record came back later, and is left alone, since moving it in
+/// again would undo whatever was earned since.
+void SaveLoader::FinishOrLeaveMigration(bool holdsTheMovedRecord) {
+    const std::string path = OlderFile().Path().string();
+    if (holdsTheMovedRecord) {
+        Log("The older save {} was moved into this one before; it is deleted now", path);
+        DeleteOlderFile();
+    } else {
+        LogWarning("The older save {} is not the one that was moved into this one, and is left alone", path);
+    }
 }
 
 /// The older record takes the place of the current one, which is kept beside it. The current file's other keys stay.
@@ -163,18 +287,16 @@ bool SaveLoader::KeepCurrentFileAside() {
     }
 }
 
-bool SaveLoader::HasMigrated() {
+std::optional<std::string> SaveLoader::MigrationMark() {
     try {
-        return File().HasKey(key_olderSaveMigrated);
+        if (File().HasKey(key_olderSaveMigrated)) return File().Read(key_olderSaveMigrated);
     } catch (const std::exception&) {
-        return false;
     }
+    return std::nullopt;
 }
 
-/// An older file that outlives its migration, or comes back later, is left alone for the mark that was written with
-/// its record: moving it in again would undo whatever was earned since.
 void SaveLoader::DeleteOlderFile() {
-    olderFileAwaitsDeletion_ = false;
+    movedRecordMark_.clear();
     try {
         OlderFile().Delete();
         OlderFile().Backup().Delete();

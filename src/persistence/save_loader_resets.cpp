@@ -47,16 +47,8 @@ void SaveLoader::DataCheck_1DayParaInitialize() {
     }
     const DateTime last = FromTickText(Player().dayParameterInitializeDate);
     const DateTime now = NtpDate::Now();
-    // A stamp ahead of the clock came from a time that was wrong, or from a clock set back since. Waiting for it could
-    // stop the day for good, and counting it as a day passed would pay the day again for every turn of the clock, so
-    // the stamp comes back to now and the next day turns as usual. The week goes by the same stamp. Until the time
-    // server has answered, though, every stamp lies ahead of the clock, and is left alone.
-    if (last > now && NtpDate::Inst->IsConnectNetwork()) {
-        LogWarning("The last day reset is stamped {}, after the time now; it is set back to now", ToDateText(last));
-        Player().dayParameterInitializeDate = ToTickText(now);
-        Save();
-        return;
-    }
+    // A stamp ahead of the clock waits for its own next day, so that the clock set back and on again pays no day twice;
+    // one too far ahead to be anything but a wrong clock's has been brought back to now already.
     if (GetNextDayBoundary(last) > now) return;
     if (!AnalyticsManager::Inst) {
         Log("AnalyticsManager is missing, so the day is not reset");

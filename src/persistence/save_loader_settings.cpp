@@ -88,10 +88,12 @@ void SaveLoader::AddAndSaveCheckpointData(CheckpointEnum checkpoint) {
 
 DateTime SaveLoader::Get_InstallTime() {
     if (const auto installed = TryFromTickText(Player().installtime)) return *installed;
-    const DateTime assumed = DateTime::From(2023, 3, 8);
+    const DateTime assumed = AssumedInstallTime();
     Player().installtime = ToTickText(assumed);
     return assumed;
 }
+
+DateTime SaveLoader::AssumedInstallTime() { return DateTime::From(2023, 3, 8); }
 
 int SaveLoader::Get_TotalRewardAdPlayCount() { return Player().logData.playRewardAdCount; }
 

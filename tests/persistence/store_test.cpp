@@ -16,6 +16,7 @@
 
 #include "drive/temporary_folder.h"
 #include "engine/core/files.h"
+#include "persistence/stamina_manager.h"
 #include "persistence/store/save_cipher.h"
 #include "persistence/store/save_error.h"
 #include "persistence/store/save_file.h"
@@ -169,59 +170,108 @@ TEST_F(StoreTest, AWrongPasswordDestroysNothingAndIsNeverLogged) {
     EXPECT_THAT(FilesKeptAside(), Contains(original));
 }
 
-// A record that is sound but for one moment keeps everything else, whether the backup holds the same moment or an
-// older record: the file is the newest, and only the one field is set to what its readers take for nothing yet.
-TEST_F(StoreTest, AnUnreadableStoredDateIsRepairedAndTheRecordKept) {
-    const auto isNearNow = [&](DateTime moment) { return std::abs((moment - clock.Now()).TotalSeconds()) < 60; };
-    struct Field {
-        const char* name;
-        std::string& (*field)(PlayerSaveData&);
-        std::function<bool(const std::string&)> isSound;
-    };
-    const Field fields[] = {
-        {"dayParameterInitializeDate", [](PlayerSaveData& p) -> std::string& { return p.dayParameterInitializeDate; },
-         [&](const std::string& text) { return isNearNow(FromTickText(text)); }},
-        {"patrolRewardGetTime", [](PlayerSaveData& p) -> std::string& { return p.patrolRewardGetTime; },
-         [&](const std::string& text) { return isNearNow(FromTickText(text)); }},
-        {"staminaRecoveryStartTime", [](PlayerSaveData& p) -> std::string& { return p.staminaRecoveryStartTime; },
-         [&](const std::string& text) { return isNearNow(FromDateText(text)); }},
-        {"freeRareGachaGetTime", [](PlayerSaveData& p) -> std::string& { return p.freeRareGachaGetTime; },
-         [](const std::string& text) { return text == EarliestDateText(); }},
-        {"freeNormalGachaGetTime", [](PlayerSaveData& p) -> std::string& { return p.freeNormalGachaGetTime; },
-         [](const std::string& text) { return text == EarliestDateText(); }},
-        {"startDash7DayCarnivalData.startTime",
-         [](PlayerSaveData& p) -> std::string& { return p.startDash7DayCarnivalData.startTime; },
-         [](const std::string& text) { return text == ToDateText(FromTickText(Player().installtime)); }},
-    };
-    std::vector<std::string> warnings;
-    const LogListener listener([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Warning) warnings.emplace_back(line);
-    });
+/// Each moment that the record keeps, with what it holds after a mend: a value that pays nothing.
+struct StoredMomentField {
+    const char* name;
+    std::string& (*field)(PlayerSaveData&);
+    bool isTickText;
+};
+
+const StoredMomentField kMomentFields[] = {
+    {"installtime", [](PlayerSaveData& p) -> std::string& { return p.installtime; }, true},
+    {"dayParameterInitializeDate", [](PlayerSaveData& p) -> std::string& { return p.dayParameterInitializeDate; },
+     true},
+    {"patrolRewardGetTime", [](PlayerSaveData& p) -> std::string& { return p.patrolRewardGetTime; }, true},
+    {"staminaRecoveryStartTime", [](PlayerSaveData& p) -> std::string& { return p.staminaRecoveryStartTime; }, false},
+    {"freeRareGachaGetTime", [](PlayerSaveData& p) -> std::string& { return p.freeRareGachaGetTime; }, false},
+    {"freeNormalGachaGetTime", [](PlayerSaveData& p) -> std::string& { return p.freeNormalGachaGetTime; }, false},
+    {"startDash7DayCarnivalData.startTime",
+     [](PlayerSaveData& p) -> std::string& { return p.startDash7DayCarnivalData.startTime; }, false},
+};
+
+DateTime ReadMoment(const StoredMomentField& moment, PlayerSaveData& record) {
+    return moment.isTickText ? FromTickText(moment.field(record)) : FromDateText(moment.field(record));
+}
+
+// A copy with a moment that does not read fails, and its backup is used: the file alone is damaged, so the backup
+// holds the true moment. Only when both copies are damaged is the moment mended, and the rest of the record kept.
+TEST_F(StoreTest, AnUnreadableStoredMomentGivesWayToTheBackupAndIsMendedOnlyWithoutOne) {
+    std::vector<std::string> lines;
+    const LogListener listener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     clock.Jump(TimeSpan::FromHours(5));  // so that now, the install and the record's own moments all differ
-    for (const bool inBoth : {true, false}) {
+    for (const bool inBoth : {false, true}) {
         for (const char* bad : {"", "soon", "2026/13/45 99:99:99", "-1"}) {
-            for (const Field& field : fields) {
+            for (const StoredMomentField& field : kMomentFields) {
                 SCOPED_TRACE(fmt::format("{} \"{}\" in {}", field.name, bad, inBoth ? "both copies" : "the file"));
+                Quit();
+                fs::remove_all(folder.Path());
+                fs::create_directory(folder.Path());
+                Launch();
+                // An hour ago the free chests were opened, and stamina and the patrol began.
+                Player().freeRareGachaGetTime = ToDateText(clock.Now().AddHours(-1));
+                Player().freeNormalGachaGetTime = Player().freeRareGachaGetTime;
+                Player().staminaRecoveryStartTime = Player().freeRareGachaGetTime;
+                Player().patrolRewardGetTime = ToTickText(clock.Now().AddHours(-1));
                 SaveRank(7);
-                PlayerSaveData broken = Player();
+                const PlayerSaveData good = Player();
+                PlayerSaveData broken = good;
                 broken.rank = 99;
-                broken.S_ItemDatas.front()->count = 1234;
                 field.field(broken) = bad;
                 SaveFile file(SavePath(), {settings.savePassword});
                 file.Write(SaveLoader::key_playerSaveData, ToRecordText(broken));
                 if (inBoth) file.CreateBackup();
-                warnings.clear();
+                lines.clear();
                 Launch();
 
-                EXPECT_TRUE(field.isSound(field.field(Player()))) << field.field(Player());
+                if (!inBoth) {
+                    EXPECT_EQ(ToRecordText(Player()), ToRecordText(good));
+                    EXPECT_THAT(lines, Contains(HasSubstr("Backup restored.")));
+                    EXPECT_EQ(FilesKeptAside().size(), 1u);
+                    continue;
+                }
                 PlayerSaveData expected = broken;
                 field.field(expected) = field.field(Player());
                 EXPECT_EQ(ToRecordText(Player()), ToRecordText(expected));
-                EXPECT_THAT(warnings, Contains(HasSubstr(field.name)));
-                EXPECT_THAT(FilesKeptAside(), testing::IsEmpty());
+                EXPECT_EQ(ToRecordText(Stored()), ToRecordText(Player())) << "the mend is saved";
+                EXPECT_THAT(lines, Contains(HasSubstr(field.name)));
+                EXPECT_EQ(FilesKeptAside().size(), 1u) << "the backup, which was not used";
+                const DateTime mended = ReadMoment(field, Player());
+                if (field.name == std::string_view("installtime")) {
+                    EXPECT_EQ(mended, SaveLoader::AssumedInstallTime());
+                } else if (field.name == std::string_view("startDash7DayCarnivalData.startTime")) {
+                    EXPECT_EQ(ToDateText(mended), ToDateText(FromTickText(Player().installtime)));
+                } else {
+                    EXPECT_LE(std::abs((mended - clock.Now()).TotalSeconds()), 1) << "waits from now";
+                }
             }
         }
     }
+    // A free chest mended waits its period, rather than being due at once.
+    EXPECT_FALSE(Save().CanOpenAdFreeNormalChest());
+    EXPECT_FALSE(Save().CanOpenAdFreeRareChest());
+}
+
+// A record that is no save of ours, such as `{}`, would be taken for one of defaults alone and written over the good
+// backup. It is refused: the backup is used, and without one a new game begins. Nothing is deleted.
+TEST_F(StoreTest, ARecordWithoutItsItemsGivesWayToTheBackup) {
+    Player().S_ItemDatas.front()->count = 555555;
+    SaveRank(7);
+    const PlayerSaveData good = Player();
+    for (const char* text : {"{}", R"({"rank":50})", "[]", "null"}) {
+        SCOPED_TRACE(text);
+        SaveFile(SavePath(), {settings.savePassword}).Write(SaveLoader::key_playerSaveData, text);
+        Launch();
+        EXPECT_EQ(ToRecordText(Player()), ToRecordText(good));
+        EXPECT_EQ(ToRecordText(Stored()), ToRecordText(good));
+    }
+    SaveFile both(SavePath(), {settings.savePassword});
+    both.Write(SaveLoader::key_playerSaveData, "{}");
+    both.CreateBackup();
+    const size_t keptBefore = FilesKeptAside().size();
+    Launch();
+    EXPECT_EQ(Player().rank, 1);
+    EXPECT_EQ(Player().S_ItemDatas.size(), Tables().mSO_ItemData.ItemDatas.size());
+    EXPECT_EQ(FilesKeptAside().size(), keptBefore + 2);
 }
 
 // The record's own default for the patrol time is date text, which is what a record without the field reads as.
@@ -306,70 +356,132 @@ TEST_F(StoreTest, SavesGetThroughWhateverHoldsTheNamesBesideTheFile) {
     EXPECT_TRUE(fs::is_directory(SavePath().string() + ".tmp"));
 }
 
-// A stamp ahead of the clock, from a clock set back or a time forged far ahead, must neither pay the day again nor hold
-// it still: it comes back to now, and the next day turns once.
-TEST_F(StoreTest, AStampAheadOfTheClockPaysNoDayAndTheNextDayTurnsOnce) {
-    const auto useUpTheDay = [] {
-        Player().quickPatrolGetCount = 2;
-        Player().isShowGachaPopAd = false;
-        Save().Save_MissionCount("day_Patrol", 1);
-        Save().Save_MissionCount("week_DefeatBoss", 1);
-        Save().Save();
-    };
+/// Counts the day and week resets of the launches that it makes, by what each leaves in the record.
+class ResetCounter {
+public:
+    std::function<void()> launch;
     int days = 0;
-    // Answers how many days turned.
-    const auto relaunch = [&] {
-        Launch();
-        const int turned = Player().achieveStatistics.loginDays - days;
-        days += turned;
-        const auto isCounted = [](const char* key) {
-            return FindRecord(Player().S_missionDatas, &S_MissionData::missionId, key) != nullptr;
-        };
-        EXPECT_EQ(Player().startDash7DayCarnivalData.loginCount, 1 + days);
-        EXPECT_THAT(
-            (std::vector{Player().quickPatrolGetCount == 0, Player().isShowGachaPopAd, !isCounted("day_Patrol")}),
-            testing::Each(turned == 1));
-        EXPECT_TRUE(isCounted("week_DefeatBoss")) << "no Sunday is passed";
-        EXPECT_EQ(Stored().dayParameterInitializeDate, Player().dayParameterInitializeDate);
-        EXPECT_LE(FromTickText(Player().dayParameterInitializeDate), clock.Now());
-        return turned;
-    };
-    const auto expectTheNextDayToTurnOnce = [&] {
-        const DateTime boundary = SaveLoader::GetNextDayBoundary(clock.Now());
-        clock.Jump(boundary - clock.Now() - TimeSpan::FromSeconds(10));
-        useUpTheDay();
-        EXPECT_EQ(relaunch(), 0) << "before the boundary";
-        clock.Jump(TimeSpan::FromSeconds(20));
-        useUpTheDay();
-        EXPECT_EQ(relaunch(), 1) << "at the boundary";
-        useUpTheDay();
-        EXPECT_EQ(relaunch(), 0) << "again after it";
-    };
+    int weeks = 0;
 
-    const std::vector<std::vector<TimeSpan>> setBacks = {
-        {TimeSpan::FromMinutes(1)},
-        {TimeSpan::FromSeconds(5)},
-        {TimeSpan::FromMinutes(1), TimeSpan::FromMinutes(1), TimeSpan::FromMinutes(1)},
-    };
-    // Each begins just after a day has turned.
-    for (const auto& steps : setBacks) {
-        SCOPED_TRACE(fmt::format("{} steps back from {}", steps.size(), ToDateText(clock.Now())));
-        for (const TimeSpan step : steps) {
-            clock.Jump(TimeSpan{-step.ticks});
-            EXPECT_GT(FromTickText(Player().dayParameterInitializeDate), clock.Now());
-            useUpTheDay();
-            EXPECT_EQ(relaunch(), 0);
-        }
-        expectTheNextDayToTurnOnce();
+    /// Plays a little of the day and of the week, so that a reset shows.
+    static void UseUpTheDay() {
+        SaveLoader::Inst->Player().quickPatrolGetCount = 2;
+        SaveLoader::Inst->Save_MissionCount("day_Patrol", 1);
+        SaveLoader::Inst->Save_MissionCount("week_DefeatBoss", 1);
+        SaveLoader::Inst->Save();
     }
 
-    SCOPED_TRACE("forged far ahead");
-    useUpTheDay();
-    Player().dayParameterInitializeDate = ToTickText(clock.Now().AddDays(3000));
-    Save().Save();
-    EXPECT_EQ(relaunch(), 0);
-    EXPECT_NEAR((FromTickText(Player().dayParameterInitializeDate) - clock.Now()).TotalSeconds(), 0, 60);
-    expectTheNextDayToTurnOnce();
+    /// Relaunches, and answers how many days turned.
+    int Relaunch() {
+        UseUpTheDay();
+        const int before = SaveLoader::Inst->Player().achieveStatistics.loginDays;
+        launch();
+        const auto isCounted = [](const char* key) {
+            return FindRecord(SaveLoader::Inst->Player().S_missionDatas, &S_MissionData::missionId, key) != nullptr;
+        };
+        const int turned = SaveLoader::Inst->Player().achieveStatistics.loginDays - before;
+        days += turned;
+        weeks += !isCounted("week_DefeatBoss");
+        EXPECT_EQ(SaveLoader::Inst->Player().startDash7DayCarnivalData.loginCount, 1 + days);
+        EXPECT_EQ(SaveLoader::Inst->Player().quickPatrolGetCount == 0, turned == 1);
+        EXPECT_EQ(!isCounted("day_Patrol"), turned == 1);
+        return turned;
+    }
+};
+
+// The device clock is the game's clock, so it can be set back and on again. A stamp up to a month ahead of it is kept:
+// the day and the week that it paid wait for their own boundary, and a turn of the clock pays nothing. Set forward,
+// the clock pays the day that it passes once.
+TEST_F(StoreTest, TheClockSetBackAndOnAgainPaysNoDayOrWeekTwice) {
+    ResetCounter resets{[&] { Launch(); }};
+    // Tuesday 2026-03-03 noon; a long absence ends just after midnight, so that the day turns at 00:00:02.
+    clock.Jump(DateTime::From(2026, 3, 6, 0, 0, 2) - clock.Now());
+    ASSERT_EQ(resets.Relaunch(), 1);
+    const int weeksBefore = resets.weeks;
+
+    const TimeSpan turns[] = {TimeSpan::FromSeconds(5), TimeSpan::FromHours(1), TimeSpan::FromDays(1),
+                              TimeSpan::FromDays(7), TimeSpan::FromDays(29)};
+    for (const TimeSpan back : turns) {
+        SCOPED_TRACE(fmt::format("{} s back from {}", back.TotalSeconds(), ToDateText(clock.Now())));
+        const std::string stamp = Player().dayParameterInitializeDate;
+        clock.Jump(TimeSpan{-back.ticks});
+        EXPECT_EQ(resets.Relaunch(), 0);
+        EXPECT_EQ(Player().dayParameterInitializeDate, stamp) << "kept";
+        clock.Jump(back + TimeSpan::FromSeconds(10));
+        EXPECT_EQ(resets.Relaunch(), 0);
+    }
+    // Past 01:00 of the same day, where a stamp brought back across midnight would have paid the day again.
+    clock.Jump(DateTime::From(2026, 3, 6, 1, 0, 10) - clock.Now());
+    EXPECT_EQ(resets.Relaunch(), 0);
+    EXPECT_EQ(resets.weeks, weeksBefore);
+
+    // Sunday 2026-03-08 passes: the genuine next day and week pay once each.
+    clock.Jump(DateTime::From(2026, 3, 9, 1, 0, 10) - clock.Now());
+    EXPECT_EQ(resets.Relaunch(), 1);
+    EXPECT_EQ(resets.weeks, weeksBefore + 1);
+    EXPECT_EQ(resets.Relaunch(), 0);
+}
+
+// A moment further ahead than a month is a wrong clock's: stamped in 2099 by an edit, or while the clock stood a year
+// ahead by mistake. It comes back to now and pays nothing then, and what waits on it waits from now, never a year.
+TEST_F(StoreTest, AMomentFarAheadOfTheClockComesBackToNowAndPaysNothing) {
+    ResetCounter resets{[&] { Launch(); }};
+    const auto waitedOn = [](PlayerSaveData& p) {
+        return std::vector<std::string*>{&p.dayParameterInitializeDate, &p.patrolRewardGetTime,
+                                         &p.staminaRecoveryStartTime, &p.freeRareGachaGetTime,
+                                         &p.freeNormalGachaGetTime};
+    };
+    const auto expectAllNearNow = [&] {
+        for (const StoredMomentField& field : kMomentFields) {
+            if (field.name == std::string_view("installtime") ||
+                field.name == std::string_view("startDash7DayCarnivalData.startTime"))
+                continue;
+            EXPECT_LE(std::abs((ReadMoment(field, Player()) - clock.Now()).TotalSeconds()), 1) << field.name;
+        }
+        EXPECT_EQ(ToRecordText(Stored()), ToRecordText(Player()));
+    };
+    const auto isStaminaShort = [] { return Save().Get_StaminaData() < StaminaManager::GetMaxStamina(); };
+
+    SCOPED_TRACE("stamped in 2099");
+    const int stamina = Save().Get_StaminaData();
+    for (std::string* moment : waitedOn(Player())) {
+        const bool isTickText =
+            moment == &Player().dayParameterInitializeDate || moment == &Player().patrolRewardGetTime;
+        *moment = isTickText ? ToTickText(DateTime::From(2099, 1, 1)) : ToDateText(DateTime::From(2099, 1, 1));
+    }
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning && line.find("set back to now") != line.npos) warnings.emplace_back(line);
+    });
+    EXPECT_EQ(resets.Relaunch(), 0);
+    expectAllNearNow();
+    EXPECT_EQ(warnings.size(), 5u);
+    EXPECT_EQ(Save().Get_StaminaData(), stamina);
+    EXPECT_FALSE(Save().CanOpenAdFreeNormalChest());
+    EXPECT_LE(Save().Get_NextFreeRareChestTime(), clock.Now().AddDays(7)) << "no longer than its own period";
+
+    SCOPED_TRACE("a clock a year ahead by mistake, then put right");
+    clock.Jump(TimeSpan::FromDays(365));
+    EXPECT_EQ(resets.Relaunch(), 1) << "the clock set forward pays the day that it passes";
+    Save().Save_StaminaChange(-5, true);
+    ASSERT_TRUE(isStaminaShort());
+    Save().Save_PatrolRewardGetTime_ToNow();
+    Save().Save_LastOpenFreeRareGachaData(NetworkNowDateText());
+    Save().Save_LastOpenFreeNormalGachaData(NetworkNowDateText());
+    clock.Jump(TimeSpan::FromDays(-365));
+    warnings.clear();
+    EXPECT_EQ(resets.Relaunch(), 0);
+    expectAllNearNow();
+    EXPECT_EQ(warnings.size(), 5u);
+    clock.Jump(TimeSpan::FromDays(1));
+    EXPECT_TRUE(Save().CanOpenAdFreeNormalChest()) << "a day's wait, not a year's";
+    EXPECT_EQ(resets.Relaunch(), 1);
+
+    SCOPED_TRACE("a month ahead is kept");
+    const std::string monthAhead = ToDateText(clock.Now().AddDays(29));
+    Player().staminaRecoveryStartTime = monthAhead;
+    resets.Relaunch();
+    EXPECT_EQ(Player().staminaRecoveryStartTime, monthAhead);
 }
 
 // Until the time server answers, the clock stands before any stamp, which must not pass for a stamp from a wrong time.
@@ -493,7 +605,7 @@ TEST_F(StoreTest, AnOlderFileThatCannotBeDeletedIsMovedInOnlyOnce) {
         Launch();
         EXPECT_EQ(Player().rank, 20);
     }
-    EXPECT_THAT(warnings, Contains(HasSubstr("left alone")));
+    EXPECT_THAT(warnings, Contains(HasSubstr("still there")));
 }
 
 // A restored backup or a synced folder can bring the older file back long after it was moved in.
@@ -516,6 +628,26 @@ TEST_F(StoreTest, AnOlderFileThatComesBackAfterItsMoveIsLeftAlone) {
     EXPECT_EQ(ReadFile(OlderPath()), older);
     EXPECT_TRUE(fs::exists(OlderPath().string() + ".bac"));
     EXPECT_THAT(warnings, Contains(HasSubstr("left alone")));
+}
+
+// A game killed after the older file's record was written and before the file was deleted leaves both behind. The
+// mark says which record was moved, so the next launch finishes the move, however much was earned since.
+TEST_F(StoreTest, AnOlderFileThatOutlivesItsMoveIsDeletedAtTheNextLaunch) {
+    WriteOlderFile(12);
+    const std::string older = ReadFile(OlderPath());
+    const std::string olderBackup = ReadFile(OlderPath().string() + ".bac");
+    Launch();
+    ASSERT_EQ(Player().rank, 12);
+    SaveRank(20);
+    for (const bool withBackup : {true, false}) {
+        WriteFileAtomically(OlderPath(), older);
+        if (withBackup) WriteFileAtomically(OlderPath().string() + ".bac", olderBackup);
+        Launch();
+        EXPECT_EQ(Player().rank, 20);
+        EXPECT_EQ(Stored().rank, 20);
+        EXPECT_FALSE(fs::exists(OlderPath()));
+        EXPECT_FALSE(fs::exists(OlderPath().string() + ".bac"));
+    }
 }
 
 TEST_F(StoreTest, TheOlderFileStaysUntilItsRecordHasBeenWritten) {

@@ -5,34 +5,50 @@
 namespace duskrun {
 namespace {
 
-/// Answers whether the copy is there and passes the check. One that fails is set aside.
-bool KeepIfSound(SaveFile& copy, const SaveCheck& check) {
-    if (!copy.Exists()) return false;
+enum class Grade { Missing, Sound, Mendable, Unreadable };
+
+bool Passes(SaveFile& copy, const SaveCheck& check) {
     try {
         check(copy);
         return true;
     } catch (const std::exception& error) {
         LogWarning("The save is unreadable: {}", error.what());
+        return false;
     }
+}
+
+Grade GradeOf(SaveFile& copy, const SaveCheck& check, const SaveCheck& lastResort) {
+    if (!copy.Exists()) return Grade::Missing;
+    if (Passes(copy, check)) return Grade::Sound;
+    if (lastResort && Passes(copy, lastResort)) return Grade::Mendable;
+    return Grade::Unreadable;
+}
+
+void SetAside(SaveFile& copy) {
     try {
         LogWarning("It is kept as {}", copy.SetAside().string());
     } catch (const std::exception& error) {
         LogWarning("{}", error.what());
     }
-    return false;
 }
 
 }  // namespace
 
-void RecoverSaveFile(SaveFile& file, const SaveCheck& check) {
+void RecoverSaveFile(SaveFile& file, const SaveCheck& check, const SaveCheck& lastResort) {
     SaveFile backup = file.Backup();
-    const bool fileIsSound = KeepIfSound(file, check);
-    const bool backupIsSound = KeepIfSound(backup, check);
-    if (!fileIsSound) Log("<color=yellow.cyan>Savedata Load is failure... try use BackupData</color>");
+    const Grade fileGrade = GradeOf(file, check, lastResort);
+    const Grade backupGrade = GradeOf(backup, check, lastResort);
+    if (fileGrade != Grade::Sound) Log("<color=yellow.cyan>Savedata Load is failure... try use BackupData</color>");
+
+    // The file is the newer copy, so it wins a tie.
+    const bool useFile = fileGrade == Grade::Sound || (fileGrade == Grade::Mendable && backupGrade != Grade::Sound);
+    const bool useBackup = !useFile && (backupGrade == Grade::Sound || backupGrade == Grade::Mendable);
+    if (!useFile && fileGrade != Grade::Missing) SetAside(file);
+    if (backupGrade != Grade::Missing && backupGrade != Grade::Sound && !useBackup) SetAside(backup);
 
     try {
-        if (fileIsSound && !backupIsSound) file.CreateBackup();
-        if (!fileIsSound && backupIsSound) {
+        if (useFile && backupGrade != Grade::Sound) file.CreateBackup();
+        if (useBackup) {
             file.RestoreBackup();
             Log("<color=yellow.cyan>Backup restored.</color>");
         }

@@ -9,8 +9,9 @@ namespace duskrun {
 /// Reads from a file what must be in it, and throws when that fails.
 using SaveCheck = std::function<void(SaveFile&)>;
 
-/// Leaves `file` holding the best copy there is: itself, else its backup, else nothing. A copy that fails the check
-/// is renamed aside, never deleted. Whatever goes wrong is logged and not thrown.
-void RecoverSaveFile(SaveFile& file, const SaveCheck& check);
+/// Leaves `file` holding the best copy there is: itself, else its backup, each as it passes `check`; where neither
+/// does, the first that passes `lastResort`, which the reader is to mend; else nothing. A copy that is not used is
+/// renamed aside, never deleted. Whatever goes wrong is logged and not thrown.
+void RecoverSaveFile(SaveFile& file, const SaveCheck& check, const SaveCheck& lastResort = {});
 
 }  // namespace duskrun
