@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/ui/text/utf8.h"
@@ -70,7 +70,8 @@ std::string EchoedName(std::string_view name) { return Printable(name, kMostEcho
 /// follows a # after a value, unless the # stands in quotes. A value may stand in double or single quotes, and never
 /// runs on into the next line. An error names a line by its number, and by its name only when that cannot be part of a
 /// password: a line without "=" may be a password that went onto a line of its own, so its first word is named only
-/// when it is an option. A byte-order mark at the start is skipped.
+/// when it is an option. So may a line that follows an option left without a value, whatever it holds: "=" ends many a
+/// generated password. A byte-order mark at the start is skipped.
 class SettingsFileFormat : public CLI::ConfigBase {
 public:
     explicit SettingsFileFormat(const CLI::App& app) : app_(app) {}
@@ -79,10 +80,10 @@ public:
         std::string text{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
         if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
         std::vector<CLI::ConfigItem> items;
-        std::istringstream lines(text);
-        std::string line;
-        for (int number = 1; std::getline(lines, line); ++number) {
-            const std::string_view trimmed = Trimmed(line);
+        std::string_view rest = text;
+        bool followsAnEmptyValue = false;
+        for (int number = 1; !rest.empty(); ++number) {
+            const std::string_view trimmed = Trimmed(TakeLine(rest));
             if (trimmed.empty() || trimmed.starts_with('#')) continue;
             const std::size_t equals = trimmed.find('=');
             const std::string_view name = Trimmed(trimmed.substr(0, equals));
@@ -98,10 +99,16 @@ public:
             }
             if (name.empty()) throw CLI::ConfigError(fmt::format("Line {} of the settings file has no name", number));
             if (!IsOption(name)) {
+                if (followsAnEmptyValue) {
+                    throw CLI::ConfigError(fmt::format(
+                        "Line {} of the settings file names no option; a value stands on the line of its name",
+                        number));
+                }
                 throw CLI::ConfigError(
                     fmt::format("Line {} of the settings file names no option, \"{}\"", number, EchoedName(name)));
             }
             const std::string_view value = Value(trimmed.substr(equals + 1), number, name);
+            followsAnEmptyValue = value.empty();
             items.push_back({.parents = {}, .name = std::string(name), .inputs = {std::string(value)}});
         }
         return items;
@@ -119,6 +126,18 @@ private:
     }
 
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+    /// The first line of `rest`, which loses it and its end. A line ends at a line feed, a carriage return followed by
+    /// one, or a carriage return alone, as some editors still write it: read as part of the line, the carriage return
+    /// would run one option's value on into the next option, the password perhaps.
+    static std::string_view TakeLine(std::string_view& rest) {
+        const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        const std::size_t endLength = rest.substr(end).starts_with("\r\n") ? 2 : end < rest.size() ? 1 : 0;
+        rest.remove_prefix(end + endLength);
+        return line;
+    }
+
     static constexpr const char* kBlanks = " \t\r";
 
     /// A value without its quotes and without a note after it. Outside quotes a # begins a note wherever it stands, as

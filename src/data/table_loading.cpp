@@ -182,6 +182,14 @@ public:
         }
     }
 
+    /// The stage list shows the Normal stages, and has nothing to show or to select without one.
+    void NormalStages(const SO_StageData& stages) const {
+        if (!stages.Get_StageDataAll_StageType(StageType::Normal).empty()) return;
+        throw TableError(fmt::format("{}: column stageType: expected a row of a Normal stage, found {}",
+                                     (folder_ / "StageData.csv").string(),
+                                     stages.stageDatas.empty() ? "no rows" : "none"));
+    }
+
 private:
     /// As many as a battle frame has been measured to keep up with.
     static constexpr int kMostEnemies = 2000;
@@ -235,6 +243,7 @@ void CheckTables(const MasterTables& tables, const std::filesystem::path& folder
     checks.Waves(tables.mSO_Generate, tables.mSO_Balance);
     checks.SkillLevels(tables.mSO_DB_Skill);
     checks.StageNumbers(tables.mSO_StageData);
+    checks.NormalStages(tables.mSO_StageData);
 }
 
 SO_DB_Skill LoadSkillTable(const std::filesystem::path& folder) {

@@ -261,6 +261,14 @@ TEST(Game, ABadFolderOrSceneIsRefusedWithAdvice) {
                 testing::AllOf(HasSubstr("spawner.json"), HasSubstr("maxEnemyCount"), testing::Not(HasSubstr("\n"))));
     EXPECT_EQ(FaultCount(), faults);
     EXPECT_NE(Paths::Content(), content) << "a refused content folder is still the one in use";
+
+    // So does a stage table without a Normal stage, which the stage list would fail on once scrolled.
+    fs::copy_file(Paths::Content() / "tables/spawner.json", content / "tables/spawner.json",
+                  fs::copy_options::overwrite_existing);
+    std::ofstream(content / "tables/StageData.csv", std::ios::trunc)
+        << "stage,stageName,stageType,isActive\n1,Dusk Meadow,daily_Coin,1\n";
+    EXPECT_THAT(launch({.contentDir = content}),
+                testing::AllOf(HasSubstr("StageData.csv"), HasSubstr("Normal stage"), testing::Not(HasSubstr("\n"))));
 }
 
 }  // namespace

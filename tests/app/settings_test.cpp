@@ -126,6 +126,9 @@ TEST(Settings, ALineThatCannotBeReadIsNamedWithoutItsPassword) {
         {"save-password='hunter2 # mine\n", {"Line 1", "does not close"}},
         {"scene=sample\nattribution-key=\"hunter2\n", {"Line 2", "\"attribution-key\""}},
         {"scene=\"sample\"x\n", {"Line 1", "\"scene\""}},
+        // What follows an option left without a value may be that value, with an "=" in it or at its end.
+        {"save-password=\nhun=ter2\n", {"Line 2", "no option"}},
+        {"save-password = # none yet\n\n# the new one:\nhunter2==\n", {"Line 4", "no option"}},
         {"sise\xFF=1\n", {"Line 1", "no option", "\"sise\\xFF\""}},
         {"ab\xC3(\x01=1\n", {"\"ab\\xC3(\\x01\""}},
         {std::string(1 << 20, 'n') + "=hunter2\n", {"\"" + std::string(40, 'n') + "\u2026\""}},
@@ -188,6 +191,41 @@ TEST(Settings, AFileThatBeginsWithAByteOrderMarkIsRead) {
 
     EXPECT_EQ(settings.scene, "sample");
     EXPECT_EQ(settings.savePassword, "hunter2");
+}
+
+// Some editors end a line with a carriage return alone. Taken for part of the line, it ran one option's value on into
+// the next option: the password was shown in the size's error, or sealed the save with the size behind it.
+TEST(Settings, ACarriageReturnAloneEndsALineAndOneBeforeALineFeedIsPartOfTheSameEnd) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "duskrun.ini";
+    for (const char* text :
+         {"size=360x800\rsave-password=hunter2\r", "save-password=hunter2\rsize=360x800\r",
+          "save-password=hunter2\r\nsize=360x800", "# a note\r\rsave-password = hunter2 # mine\rsize=360x800",
+          "size=360x800\n\rsave-password=\"hunter2\"\r\n"}) {
+        std::ofstream(file, std::ios::trunc) << text;
+        const Settings settings = Parse({"--settings", file.c_str()});
+        EXPECT_EQ(settings.savePassword, "hunter2") << testing::PrintToString(std::string(text));
+        EXPECT_EQ(settings.size.height, 800) << testing::PrintToString(std::string(text));
+    }
+
+    // Lines are counted as an editor shows them.
+    const std::vector<std::pair<const char*, const char*>> refused{
+        {"scene=sample\rsise=1\r", "Line 2"},
+        {"scene=sample\r\nsise=1\r\n", "Line 2"},
+        {"scene=sample\n\rsise=1\n", "Line 3"},
+        {"scene=sample\r\r\nsise=1", "Line 3"},
+        {"size=540\rsave-password=hunter2\r", "\"540\" is not a size"},
+        // A quoted value does not run on past a line's end either, nor is it read as far as one.
+        {"save-password=\"hunter2\rscene=sample\"\r", "Line 1"},
+        {"save-password='hunter2\r' # mine\r", "Line 1"},
+    };
+    for (const auto& [text, named] : refused) {
+        std::ofstream(file, std::ios::trunc) << text;
+        EXPECT_THAT(ErrorOf({"--settings", file.c_str()}),
+                    testing::AllOf(HasSubstr(named), testing::Not(HasSubstr("hun")), testing::Not(HasSubstr("\n")),
+                                   testing::Not(HasSubstr("accepted"))))
+            << testing::PrintToString(std::string(text));
+    }
 }
 
 }  // namespace

@@ -130,6 +130,11 @@ TEST_F(Registry, ABrokenFileStopsTheStartAndIsNamed) {
          "row 2, column stage: expected 1 to 21474835, found 2147483647"},
         {"StageData.csv", "stage,stageType\n1,Normal\n21474836,daily_Coin\n", "row 2, column stage"},
         {"StageData.csv", "stage,stageType\n0,Normal\n", "row 1, column stage: expected 1 to"},
+        // The stage list has nothing to show without a Normal stage.
+        {"StageData.csv", "stage,stageType\n1,daily_Coin\n2,daily_Challenge\n",
+         "column stageType: expected a row of a Normal stage, found none"},
+        {"StageData.csv", "stage,stageType,isActive\n",
+         "column stageType: expected a row of a Normal stage, found no rows"},
     };
     for (const auto& broken : cases) {
         fs::copy(Paths::Content() / "tables", folder);

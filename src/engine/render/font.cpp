@@ -1,10 +1,15 @@
 #include "engine/render/font.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 #include <unordered_map>
@@ -28,10 +33,45 @@ constexpr float kSizesPerOctave = 2;
 
 using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
+[[noreturn]] void CannotOpen(const char* file) {
+    throw std::runtime_error(fmt::format("Cannot open the font {}; install the package fonts-mplus.", file));
+}
+
+[[noreturn]] void NotAFile(const char* file) {
+    throw std::runtime_error(fmt::format(
+        "The font {} is not a file but a pipe, a device or a folder; reinstall the package fonts-mplus.", file));
+}
+
+/// The file to read the font from, when it is a regular file or a link to one. Opening a pipe waits for a writer, for
+/// good, and some devices act on being opened: neither is opened at all.
+SDL_RWops* OpenRegularFile(const char* file) {
+    std::error_code missing;
+    const std::filesystem::file_type type = std::filesystem::status(file, missing).type();
+    if (!missing && type != std::filesystem::file_type::regular) NotAFile(file);
+    const int descriptor = open(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) CannotOpen(file);
+    struct stat status{};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {  // what the name held a moment ago may be gone
+        close(descriptor);
+        NotAFile(file);
+    }
+    std::FILE* stream = fdopen(descriptor, "rb");
+    if (!stream) {
+        close(descriptor);
+        CannotOpen(file);
+    }
+    SDL_RWops* source = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!source) {
+        std::fclose(stream);
+        CannotOpen(file);
+    }
+    return source;
+}
+
 FontHandle Open(const char* file) {
     if (!TTF_WasInit()) TTF_Init();
-    FontHandle font(TTF_OpenFont(file, kMeasuringSize), &TTF_CloseFont);
-    if (!font) throw std::runtime_error(fmt::format("Cannot open the font {}; install the package fonts-mplus.", file));
+    FontHandle font(TTF_OpenFontRW(OpenRegularFile(file), 1, kMeasuringSize), &TTF_CloseFont);
+    if (!font) CannotOpen(file);
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }

@@ -27,7 +27,8 @@ public:
     /// The files that the weights are read from.
     static std::vector<std::string> Files();
     /// Opens each file as a font. Throws, with one line for the player, at the first that cannot be opened: the game
-    /// checks its own at launch, as without them it would run with every button and text blank.
+    /// checks its own at launch, as without them it would run with every button and text blank. A name that holds no
+    /// regular file, such as a pipe, is refused without being opened, here and wherever a font is opened.
     static void CheckFiles(const std::vector<std::string>& files = Files());
 
     bool HasGlyph(char32_t character) const;

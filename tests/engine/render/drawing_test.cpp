@@ -1,7 +1,13 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "drive/crowd_picture.h"
 #include "drive/temporary_folder.h"
@@ -255,6 +261,46 @@ TEST(Font, AFontFileThatCannotBeOpenedIsRefusedInOneLine) {
             EXPECT_EQ(std::string(error.what()),
                       fmt::format("Cannot open the font {}; install the package fonts-mplus.", file));
         }
+    }
+}
+
+// A pipe at a font's name held the launch for good, waiting for a writer. So that the test fails rather than hangs
+// where a font reader opens the pipe, a writer stands by to let it go.
+TEST(Font, AFontNameThatHoldsNoFileIsRefusedWithoutBeingOpened) {
+    const TemporaryFolder folder;
+    const std::filesystem::path pipe = folder.Path() / "pipe.otf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path toPipe = folder.Path() / "to_pipe.otf";
+    std::filesystem::create_symlink(pipe, toPipe);
+    const std::filesystem::path toFont = folder.Path() / "to_font.otf";
+    std::filesystem::create_symlink(Font::Files().front(), toFont);
+    EXPECT_NO_THROW(Font::CheckFiles({toFont.string()}));
+
+    for (const std::string& file : {pipe.string(), toPipe.string(), folder.Path().string()}) {
+        std::atomic<bool> checked = false;
+        std::atomic<bool> opened = false;
+        std::thread writer([&] {
+            while (!checked) {
+                if (const int end = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); end >= 0) {
+                    opened = true;
+                    close(end);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        try {
+            Font::CheckFiles({Font::Files().front(), file});
+            ADD_FAILURE() << file << " passed";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      fmt::format("The font {} is not a file but a pipe, a device or a folder; reinstall the package "
+                                  "fonts-mplus.",
+                                  file));
+        }
+        checked = true;
+        writer.join();
+        EXPECT_FALSE(opened) << file;
     }
 }
 
