@@ -26,6 +26,8 @@ endforeach()
 # The checks that are scripts.
 add_test(NAME layers.RefusesUpwardIncludesAndOtherLayersPlatformHeaders COMMAND tests/scripts/check_layers.sh
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+add_test(NAME play.HelpAnswersAtOnceWithTheGamesOptions COMMAND tests/scripts/play_help.sh $<TARGET_FILE:duskrun>
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
 # The whole tour, once in each language. It takes minutes, so only the optimised build has it by default.
 if(CMAKE_CXX_FLAGS MATCHES "-O2" AND NOT CMAKE_CXX_FLAGS MATCHES "sanitize")

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <system_error>
 
 #include "app/scenes.h"
@@ -28,18 +29,11 @@ void UseContentFolder(const fs::path& chosen) {
             fmt::format("The game's content is not in {}; name its folder with --content-dir.", folder.string()));
     }
     CheckTextSheets(folder / "text");
-    const fs::path previous = Paths::Content();
     Paths::SetContent(folder);
     // A trial read, before any scene is built: a bad table then stops the start with its own message alone, where the
-    // scene's builder would log it as a fault and go on. It costs some 5 ms. A refused folder is not kept, so that a
-    // game made after this one in the same program does not look for its content there.
-    try {
-        MasterTables trial;
-        LoadTables(trial, folder / "tables");
-    } catch (...) {
-        Paths::SetContent(previous);
-        throw;
-    }
+    // scene's builder would log it as a fault and go on. It costs some 5 ms.
+    MasterTables trial;
+    LoadTables(trial, folder / "tables");
 }
 
 /// The folder holds the player's save and journal, which are no one else's to read: a new one is the owner's alone,
@@ -61,7 +55,12 @@ void MakeDataFolder(const fs::path& chosen, std::error_code& error) {
     }
 }
 
-void UseDataFolder(const fs::path& folder) {
+/// How long a launch waits for another game to let go of the data folder. A game that was just killed holds it until
+/// the kernel has torn it down, which takes up to a second when it writes a core file; a relaunch made at once, by a
+/// watchdog or an impatient player, must not be refused for that.
+constexpr std::chrono::milliseconds kPatienceWithAnEndingGame{2000};
+
+void MakeWritableDataFolder(const fs::path& folder) {
     std::error_code error;
     MakeDataFolder(folder, error);
     if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error = {errno, std::generic_category()};
@@ -69,37 +68,57 @@ void UseDataFolder(const fs::path& folder) {
         throw std::runtime_error(fmt::format("Cannot write to the data folder {} ({}); name another with --data-dir.",
                                              folder.string(), error.message()));
     }
-    Paths::SetData(folder);
 }
 
-/// Taken once the folder is there, before anything in it is read or written.
+/// Taken once the folder is there, before anything in it is read or written and before it is the one in use.
 FolderLock LockDataFolder(const fs::path& folder) {
+    const fs::path file = folder / FolderLock::kFileName;
     try {
-        return FolderLock(folder);
+        return FolderLock(folder, kPatienceWithAnEndingGame);
     } catch (const FolderInUse&) {
         throw std::runtime_error(fmt::format(
             "Another game is running on the data folder {}; close it first, or name another folder with --data-dir.",
             folder.string()));
+    } catch (const LockFileInTheWay& error) {
+        // Naming another folder would start a new game, where what stands in the way, a folder or a link, say, can
+        // simply go.
+        throw std::runtime_error(fmt::format(
+            "The data folder's lock file {} cannot be opened ({}); remove it, and the game makes a new one.",
+            file.string(), error.code().message()));
     } catch (const std::system_error& error) {
-        // Named, as the player must know what stands in the way: a folder or a link at the lock file's name, say.
         throw std::runtime_error(
             fmt::format("Cannot lock the data folder {} with its lock file {} ({}); name another with --data-dir.",
-                        folder.string(), (folder / FolderLock::kFileName).string(), error.code().message()));
+                        folder.string(), file.string(), error.code().message()));
     }
 }
 
-Settings WithFoldersInUse(Settings settings) {
+/// The lock is taken before the folder is the one in use: a launch that is refused leaves it as it was.
+FolderLock UseDataFolder(const fs::path& folder) {
+    FolderLock lock = LockDataFolder(folder);
+    Paths::SetData(folder);
+    return lock;
+}
+
+Settings Checked(Settings settings) {
     Font::CheckFiles();
     UseContentFolder(settings.contentDir);
-    UseDataFolder(settings.dataDir);
+    MakeWritableDataFolder(settings.dataDir);
     return settings;
 }
 
 }  // namespace
 
+Game::FoldersBefore::FoldersBefore() : content_(Paths::Content()), data_(Paths::Data()) {}
+
+Game::FoldersBefore::~FoldersBefore() {
+    if (!isPutBack_) return;
+    Paths::SetContent(content_);
+    Paths::SetData(data_);
+}
+
 Game::Game(Settings settings, Clock& clock, Display display)
-    : settings_(WithFoldersInUse(std::move(settings))),
-      dataFolderLock_(LockDataFolder(settings_.dataDir)),
+    : settings_(Checked(std::move(settings))),
+      dataFolderLock_(UseDataFolder(settings_.dataDir)),
       engine_({.title = "Duskrun",
                .width = settings_.size.width,
                .height = settings_.size.height,
@@ -120,6 +139,7 @@ void Game::Start() {
     if (scene == kStartupScene && !DataBase::Inst) {
         throw std::runtime_error("A table cannot be read; the fault above names it.");
     }
+    foldersBefore_.Forget();
 }
 
 }  // namespace duskrun

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "app/settings.h"
 #include "engine/core/folder_lock.h"
 #include "engine/platform/engine.h"
@@ -21,6 +23,26 @@ public:
     Engine& GetEngine() { return engine_; }
 
 private:
+    /// The content and data folders that were in use before this launch. A launch that is refused, as it is made or as
+    /// it starts, puts them back as it goes, so that a game made after it in the same program does not look there.
+    class FoldersBefore {
+    public:
+        FoldersBefore();
+        ~FoldersBefore();
+        FoldersBefore(const FoldersBefore&) = delete;
+        FoldersBefore& operator=(const FoldersBefore&) = delete;
+
+        /// The launch went through: its folders stay.
+        void Forget() { isPutBack_ = false; }
+
+    private:
+        std::filesystem::path content_;
+        std::filesystem::path data_;
+        bool isPutBack_ = true;
+    };
+
+    /// Goes last, once the engine has written its last saves into the launch's folder.
+    FoldersBefore foldersBefore_;
     const Settings settings_;
     /// Two games on one folder would each write their own record over the other's. It outlives the engine, whose
     /// last saves are written as it goes.

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <time.h>
 
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "app/scenes.h"
 #include "drive/script.h"
@@ -37,6 +40,12 @@ std::string ErrorOf(const std::function<void()>& action) {
         return error.what();
     }
     return "no error";
+}
+
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 class DriverTest : public testing::Test {
@@ -200,11 +209,35 @@ TEST(Game, ASecondGameOnTheSameDataFolderIsRefusedWhileTheFirstRuns) {
     }
     EXPECT_EQ(launch(), "no error");
 
-    // Another program's lock goes with it, however it ends.
+    // Another program's lock goes with it, however it ends. While it keeps it, the launch waits a moment in vain,
+    // without keeping the processor busy.
     FolderHolder other(folder.Path());
+    const double processorBefore = ProcessorSeconds();
     EXPECT_THAT(launch(), refusal);
+    EXPECT_LT(ProcessorSeconds() - processorBefore, 0.5);
     other.Kill();
     EXPECT_EQ(launch(), "no error");
+}
+
+// A game that was just killed holds its folder until the kernel has torn it down, and a relaunch made at once, by a
+// watchdog or an impatient player, comes in that moment.
+TEST(Game, ALaunchWaitsForAGameThatIsEndingToLetGoOfTheFolder) {
+    const TemporaryFolder folder;
+    FolderHolder other(folder.Path());
+    std::thread killer;
+    {
+        const LogListener waiting([&](LogLevel, std::string_view line) {
+            if (line.find("waiting") == std::string_view::npos || killer.joinable()) return;
+            killer = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                other.Kill();
+            });
+        });
+        EXPECT_EQ(ErrorOf([&] { Driver driver({.settings = {.dataDir = folder.Path(), .scene = kBlankScene}}); }),
+                  "no error");
+    }
+    ASSERT_TRUE(killer.joinable()) << "the launch did not wait";
+    killer.join();
 }
 
 // Whatever stands at the lock file's name is never followed nor taken for a lock; the refusal says what to look at.
@@ -220,8 +253,9 @@ TEST(Game, ALockFileThatCannotBeOpenedIsNamedInTheRefusal) {
         } else {
             fs::create_symlink(folder.Path() / "elsewhere", lock);
         }
-        EXPECT_THAT(launch(),
-                    testing::AllOf(HasSubstr(lock.string()), HasSubstr("--data-dir"), testing::Not(HasSubstr("\n"))))
+        // Another folder would start a new game.
+        EXPECT_THAT(launch(), testing::AllOf(HasSubstr(lock.string()), HasSubstr("remove it"),
+                                             testing::Not(HasSubstr("--data-dir")), testing::Not(HasSubstr("\n"))))
             << kind;
         EXPECT_FALSE(fs::exists(folder.Path() / "elsewhere")) << kind;
         fs::remove(lock);
@@ -236,8 +270,26 @@ TEST(Game, ABadFolderOrSceneIsRefusedWithAdvice) {
     EXPECT_THAT(launch({.scene = "nowhere"}), HasSubstr(kBlankScene));
     EXPECT_EQ(launch({.scene = kBlankScene}), "no error");
 
-    // A content folder whose texts lack one file: the game would show its labels blank.
+    // Whichever check refuses a launch, the folders in use before it stay so, and a game made after it in the same
+    // program does not look in the refused ones.
     const TemporaryFolder folder;
+    const fs::path sameContent = folder.Path() / "same content";
+    fs::create_directory_symlink(Paths::Content(), sameContent);
+    fs::create_directory(folder.Path() / "held");
+    const FolderHolder other(folder.Path() / "held");
+    const fs::path contentBefore = Paths::Content(), dataBefore = Paths::Data();
+    const std::pair<Settings, std::string> refused[] = {
+        {{.dataDir = "/dev/null/save", .contentDir = sameContent}, "--data-dir"},
+        {{.dataDir = folder.Path() / "held", .contentDir = sameContent}, "Another game"},
+        {{.dataDir = folder.Path() / "free", .contentDir = sameContent, .scene = "nowhere"}, kBlankScene},
+    };
+    for (const auto& [settings, advice] : refused) {
+        EXPECT_THAT(launch(settings), HasSubstr(advice));
+        EXPECT_EQ(Paths::Content(), contentBefore) << advice;
+        EXPECT_EQ(Paths::Data(), dataBefore) << advice;
+    }
+
+    // A content folder whose texts lack one file: the game would show its labels blank.
     const fs::path content = folder.Path() / "content";
     fs::create_directories(content / "text");
     for (const auto& entry : fs::directory_iterator(Paths::Content())) {
@@ -260,7 +312,8 @@ TEST(Game, ABadFolderOrSceneIsRefusedWithAdvice) {
     EXPECT_THAT(launch({.contentDir = content}),
                 testing::AllOf(HasSubstr("spawner.json"), HasSubstr("maxEnemyCount"), testing::Not(HasSubstr("\n"))));
     EXPECT_EQ(FaultCount(), faults);
-    EXPECT_NE(Paths::Content(), content) << "a refused content folder is still the one in use";
+    EXPECT_EQ(Paths::Content(), contentBefore) << "a refused content folder is still the one in use";
+    EXPECT_EQ(Paths::Data(), dataBefore);
 
     // So does a stage table without a Normal stage, which the stage list would fail on once scrolled.
     fs::copy_file(Paths::Content() / "tables/spawner.json", content / "tables/spawner.json",
@@ -269,6 +322,7 @@ TEST(Game, ABadFolderOrSceneIsRefusedWithAdvice) {
         << "stage,stageName,stageType,isActive\n1,Dusk Meadow,daily_Coin,1\n";
     EXPECT_THAT(launch({.contentDir = content}),
                 testing::AllOf(HasSubstr("StageData.csv"), HasSubstr("Normal stage"), testing::Not(HasSubstr("\n"))));
+    EXPECT_EQ(Paths::Content(), contentBefore);
 }
 
 }  // namespace

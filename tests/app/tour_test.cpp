@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "drive/temporary_folder.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "support/folder_holder.h"
 
 namespace duskrun {
 namespace {
@@ -17,6 +19,26 @@ TEST(TourTest, TheSheetsDrawEveryCreatureAndEveryIconWithoutAFault) {
     for (const char* sheet : {"sheets_creatures.png", "sheets_icons.png"}) {
         EXPECT_GT(std::filesystem::file_size(out.Path() / sheet), 0u) << sheet;
     }
+}
+
+// Each area's folder is emptied for a new save, which would lose the save of a game that plays there.
+TEST(TourTest, AnAreasFolderIsEmptiedUnlessAGamePlaysThere) {
+    const TemporaryFolder out, data;
+    const std::filesystem::path area = data.Path() / "sheets";
+    std::filesystem::create_directory(area);
+    WriteFileAtomically(area / "save", "the game's");
+    const auto tour = [&] {
+        return RunTour({.settings = {.dataDir = data.Path()}}, {.out = out.Path(), .only = "sheets"});
+    };
+    {
+        const FolderHolder other(area);
+        const int faultsBefore = FaultCount();
+        EXPECT_EQ(tour(), 0);
+        EXPECT_EQ(FaultCount(), faultsBefore + 1);
+        EXPECT_EQ(ReadFile(area / "save"), "the game's");
+    }
+    EXPECT_EQ(tour(), 2);
+    EXPECT_FALSE(std::filesystem::exists(area / "save"));
 }
 
 }  // namespace

@@ -5,9 +5,33 @@
 #include <cstdlib>
 
 #include "drive/tour/areas.h"
+#include "engine/core/folder_lock.h"
 #include "engine/ui/localization.h"
 
 namespace duskrun {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Empties the folder for a new save, holding it meanwhile: a game that plays there keeps its save, and the launch is
+/// refused. The lock file stays, as a program that opened it before its removal and one that made it anew could both
+/// hold the folder. The lock goes before the launch takes it.
+void EmptyForANewSave(const fs::path& folder) {
+    fs::create_directories(folder);
+    const FolderLock held = [&] {
+        try {
+            return FolderLock(folder);
+        } catch (const FolderInUse&) {
+            throw DriveError(
+                fmt::format("Another game is running on {}; the tour leaves it as it is", folder.string()));
+        }
+    }();
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename() != FolderLock::kFileName) fs::remove_all(entry.path());
+    }
+}
+
+}  // namespace
 
 Tour::Tour(DriverOptions driverOptions, TourOptions options, std::string area)
     : driverOptions_(std::move(driverOptions)), options_(std::move(options)), area_(std::move(area)) {}
@@ -19,8 +43,7 @@ Driver& Tour::Launch(std::string scene, std::function<void()> prepare) {
     // own, so that what one area leaves, such as a run to resume, never shows in another's pictures.
     if (!launch.settings.dataDir.empty()) {
         launch.settings.dataDir /= area_;
-        std::filesystem::remove_all(launch.settings.dataDir);
-        std::filesystem::create_directories(launch.settings.dataDir);
+        EmptyForANewSave(launch.settings.dataDir);
     }
     launch.settings.scene = std::move(scene);
     launch.prepare = [japanese = options_.language == "ja", prepare = std::move(prepare)] {

@@ -29,7 +29,8 @@ public:
     /// What this area's launches start with.
     Settings& LaunchSettings() { return driverOptions_.settings; }
     /// Launches the game in the tour's language, in this scene or else in its first, on a new save. An earlier launch
-    /// is quit. With a data folder, the save is kept in its subfolder named after the area, which each launch empties.
+    /// is quit. With a data folder, the save is kept in its subfolder named after the area, which each launch empties;
+    /// one that another game holds is refused and left as it is.
     /// `prepare` runs before the scene is loaded.
     Driver& Launch(std::string scene = "", std::function<void()> prepare = {});
     /// Lets entrances finish, and writes `<area>_<name>.png`. Two stops of an area may not share a name.
