@@ -1,5 +1,8 @@
 #include "persistence/store/save_recovery.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/core/log.h"
 
 namespace duskrun {
@@ -7,20 +10,25 @@ namespace {
 
 enum class Grade { Missing, Sound, Mendable, Unreadable };
 
-bool Passes(SaveFile& copy, const SaveCheck& check) {
+/// Answers what is wrong with the copy, or nothing when it passes.
+std::optional<std::string> FaultOf(SaveFile& copy, const SaveCheck& check) {
     try {
         check(copy);
-        return true;
+        return std::nullopt;
     } catch (const std::exception& error) {
-        LogWarning("The save is unreadable: {}", error.what());
-        return false;
+        return error.what();
     }
 }
 
 Grade GradeOf(SaveFile& copy, const SaveCheck& check, const SaveCheck& lastResort) {
     if (!copy.Exists()) return Grade::Missing;
-    if (Passes(copy, check)) return Grade::Sound;
-    if (lastResort && Passes(copy, lastResort)) return Grade::Mendable;
+    const auto fault = FaultOf(copy, check);
+    if (!fault) return Grade::Sound;
+    LogWarning("The save is unreadable: {}", *fault);
+    if (!lastResort) return Grade::Unreadable;
+    const auto faultToMend = FaultOf(copy, lastResort);
+    if (!faultToMend) return Grade::Mendable;
+    if (*faultToMend != *fault) LogWarning("The save is unreadable: {}", *faultToMend);
     return Grade::Unreadable;
 }
 
