@@ -39,6 +39,16 @@ TEST(TourTest, AnAreasFolderIsEmptiedUnlessAGamePlaysThere) {
     }
     EXPECT_EQ(tour(), 2);
     EXPECT_FALSE(std::filesystem::exists(area / "save"));
+
+    // A link at the area's name goes, and what it points to stays.
+    const std::filesystem::path elsewhere = data.Path() / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    WriteFileAtomically(elsewhere / "save", "another game's");
+    std::filesystem::remove_all(area);
+    std::filesystem::create_directory_symlink(elsewhere, area);
+    EXPECT_EQ(tour(), 2);
+    EXPECT_FALSE(std::filesystem::is_symlink(area));
+    EXPECT_EQ(ReadFile(elsewhere / "save"), "another game's");
 }
 
 }  // namespace

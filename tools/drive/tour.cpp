@@ -17,6 +17,9 @@ namespace fs = std::filesystem;
 /// refused. The lock file stays, as a program that opened it before its removal and one that made it anew could both
 /// hold the folder. The lock goes before the launch takes it.
 void EmptyForANewSave(const fs::path& folder) {
+    // A link or a file at the name goes, never what a link points to, which may be another game's folder.
+    const fs::file_status standing = fs::symlink_status(folder);
+    if (fs::exists(standing) && !fs::is_directory(standing)) fs::remove(folder);
     fs::create_directories(folder);
     const FolderLock held = [&] {
         try {
