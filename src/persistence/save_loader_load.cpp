@@ -26,34 +26,42 @@ constexpr int kMostDaysAheadOfTheClock = 30;
 /// lost is the one that the game assumes for any.
 enum class Mend { ToNow, ToInstallTime, ToAssumedInstallTime };
 
+/// Which clock a moment was stamped by, and is waited on by.
+enum class Stamp { NotWaitedOn, ByNetworkTime, ByDeviceClock };
+
 /// A moment that the record keeps, in the form that its field is written in.
 struct StoredMoment {
     const char* name;
     std::string& (*field)(PlayerSaveData&);
     bool isTickText;
-    /// Whether the game waits on it: the day turns, stamina grows, the patrol counts and a free chest comes due from
-    /// it.
-    bool isWaitedOn;
+    /// What waits on it: the day turns, stamina grows, the patrol counts, a free chest comes due and the seven days'
+    /// tabs open from it.
+    Stamp stamp;
     Mend mend;
 };
 
 const StoredMoment kStoredMoments[] = {
-    {"installtime", [](PlayerSaveData& p) -> std::string& { return p.installtime; }, true, false,
+    {"installtime", [](PlayerSaveData& p) -> std::string& { return p.installtime; }, true, Stamp::NotWaitedOn,
      Mend::ToAssumedInstallTime},
     {"dayParameterInitializeDate", [](PlayerSaveData& p) -> std::string& { return p.dayParameterInitializeDate; }, true,
-     true, Mend::ToNow},
-    {"patrolRewardGetTime", [](PlayerSaveData& p) -> std::string& { return p.patrolRewardGetTime; }, true, true,
-     Mend::ToNow},
+     Stamp::ByNetworkTime, Mend::ToNow},
+    {"patrolRewardGetTime", [](PlayerSaveData& p) -> std::string& { return p.patrolRewardGetTime; }, true,
+     Stamp::ByNetworkTime, Mend::ToNow},
     {"staminaRecoveryStartTime", [](PlayerSaveData& p) -> std::string& { return p.staminaRecoveryStartTime; }, false,
-     true, Mend::ToNow},
-    {"freeRareGachaGetTime", [](PlayerSaveData& p) -> std::string& { return p.freeRareGachaGetTime; }, false, true,
-     Mend::ToNow},
-    {"freeNormalGachaGetTime", [](PlayerSaveData& p) -> std::string& { return p.freeNormalGachaGetTime; }, false, true,
-     Mend::ToNow},
+     Stamp::ByNetworkTime, Mend::ToNow},
+    {"freeRareGachaGetTime", [](PlayerSaveData& p) -> std::string& { return p.freeRareGachaGetTime; }, false,
+     Stamp::ByNetworkTime, Mend::ToNow},
+    {"freeNormalGachaGetTime", [](PlayerSaveData& p) -> std::string& { return p.freeNormalGachaGetTime; }, false,
+     Stamp::ByNetworkTime, Mend::ToNow},
     {"startDash7DayCarnivalData.startTime",
-     [](PlayerSaveData& p) -> std::string& { return p.startDash7DayCarnivalData.startTime; }, false, false,
-     Mend::ToInstallTime},
+     [](PlayerSaveData& p) -> std::string& { return p.startDash7DayCarnivalData.startTime; }, false,
+     Stamp::ByDeviceClock, Mend::ToInstallTime},
 };
+
+/// Network time once the time server has answered; until then the device's clock, as network time is still year 1.
+DateTime NowForAStamp() {
+    return NtpDate::Inst && NtpDate::Inst->IsConnectNetwork() ? NtpDate::Now() : Clock::Current().Now();
+}
 
 std::optional<DateTime> ReadMoment(const StoredMoment& moment, PlayerSaveData& record) {
     const std::string& text = moment.field(record);
@@ -117,8 +125,7 @@ void CheckRecordToMend(SaveFile& file) { ReadRecordOfOurs(file); }
 
 /// Sets each moment that does not read to one that pays nothing, and answers whether there was any.
 bool MendMoments(const std::filesystem::path& from, PlayerSaveData& record) {
-    // A record read before the time server has answered would otherwise be given a moment in year 1.
-    const DateTime now = NtpDate::Inst && NtpDate::Inst->IsConnectNetwork() ? NtpDate::Now() : Clock::Current().Now();
+    const DateTime now = NowForAStamp();
     const auto installed = TryFromTickText(record.installtime);
     const auto mended = [&](const StoredMoment& moment) {
         switch (moment.mend) {
@@ -145,12 +152,12 @@ bool MendMoments(const std::filesystem::path& from, PlayerSaveData& record) {
 /// pay again what was paid at them.
 bool BringBackMomentsFarAhead(PlayerSaveData& record) {
     if (!NtpDate::Inst || !NtpDate::Inst->IsConnectNetwork()) return false;  // every moment lies ahead of year 1
-    const DateTime now = NtpDate::Now();
-    const DateTime latest = now.AddDays(kMostDaysAheadOfTheClock);
     bool any = false;
     for (const StoredMoment& moment : kStoredMoments) {
+        if (moment.stamp == Stamp::NotWaitedOn) continue;
+        const DateTime now = moment.stamp == Stamp::ByDeviceClock ? Clock::Current().Now() : NtpDate::Now();
         const auto value = ReadMoment(moment, record);
-        if (!moment.isWaitedOn || !value || *value <= latest) continue;
+        if (!value || *value <= now.AddDays(kMostDaysAheadOfTheClock)) continue;
         LogWarning("The record's {} is {}, more than {} days after the time now; it is set back to now", moment.name,
                    ToDateText(*value), kMostDaysAheadOfTheClock);
         moment.field(record) = WriteMoment(moment, now);
@@ -309,7 +316,8 @@ std::shared_ptr<PlayerSaveData> SaveLoader::Create_NewPlayerSaveData() {
     const DataBase& tables = *DataBase::Inst;
     auto record = std::make_shared<PlayerSaveData>();
     record->installtime = ToTickText(Clock::Current().Now());
-    record->dayParameterInitializeDate = ToTickText(NtpDate::Now());
+    // Made before the time server has answered, a record stamped in year 1 would pay a day and a full patrol at once.
+    record->dayParameterInitializeDate = ToTickText(NowForAStamp());
     record->patrolRewardGetTime = record->dayParameterInitializeDate;
     record->selectedChallengeLevel = 0;
 

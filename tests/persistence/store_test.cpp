@@ -449,13 +449,16 @@ TEST_F(StoreTest, AMomentFarAheadOfTheClockComesBackToNowAndPaysNothing) {
             moment == &Player().dayParameterInitializeDate || moment == &Player().patrolRewardGetTime;
         *moment = isTickText ? ToTickText(DateTime::From(2099, 1, 1)) : ToDateText(DateTime::From(2099, 1, 1));
     }
+    // The seven days' tabs open by the device's clock, and would stay shut until then.
+    Player().startDash7DayCarnivalData.startTime = ToDateText(DateTime::From(2099, 1, 1));
     std::vector<std::string> warnings;
     const LogListener listener([&](LogLevel level, std::string_view line) {
         if (level == LogLevel::Warning && line.find("set back to now") != line.npos) warnings.emplace_back(line);
     });
     EXPECT_EQ(resets.Relaunch(), 0);
     expectAllNearNow();
-    EXPECT_EQ(warnings.size(), 5u);
+    EXPECT_EQ(warnings.size(), 6u);
+    EXPECT_LE(std::abs((FromDateText(Player().startDash7DayCarnivalData.startTime) - clock.Now()).TotalSeconds()), 1);
     EXPECT_EQ(Save().Get_StaminaData(), stamina);
     EXPECT_FALSE(Save().CanOpenAdFreeNormalChest());
     EXPECT_LE(Save().Get_NextFreeRareChestTime(), clock.Now().AddDays(7)) << "no longer than its own period";
@@ -503,6 +506,24 @@ TEST_F(StoreTest, ARecordReadBeforeTheClockIsKnownKeepsItsDay) {
     EXPECT_EQ(Player().dayParameterInitializeDate, before.dayParameterInitializeDate);
     EXPECT_EQ(Player().achieveStatistics.loginDays, before.achieveStatistics.loginDays);
     EXPECT_EQ(Stored().dayParameterInitializeDate, before.dayParameterInitializeDate);
+
+    // A new record read then is stamped by the device's clock, not with year 1, which would pay a day and a full
+    // patrol as soon as the clock is known.
+    Quit();
+    fs::remove(SavePath());
+    fs::remove(BackupPath());
+    Launch();
+    ASSERT_FALSE(NtpDate::Inst->IsConnectNetwork());
+    const auto isNearNow = [&](const std::string& stamp) {
+        return std::abs((FromTickText(stamp) - clock.Now()).TotalSeconds()) < 1;
+    };
+    EXPECT_TRUE(isNearNow(Player().dayParameterInitializeDate));
+    EXPECT_TRUE(isNearNow(Player().patrolRewardGetTime));
+    settings.timeServer = "local";
+    Launch();
+    ASSERT_TRUE(NtpDate::Inst->IsConnectNetwork());
+    EXPECT_EQ(Player().achieveStatistics.loginDays, 0);
+    EXPECT_TRUE(isNearNow(Player().patrolRewardGetTime));
 }
 
 TEST_F(StoreTest, ASelectionWithoutAStageOrAnIconFallsBackToTheHighestOpenStage) {
