@@ -228,10 +228,9 @@ TEST(Game, ALaunchWaitsForAGameThatIsEndingToLetGoOfTheFolder) {
     {
         const LogListener waiting([&](LogLevel, std::string_view line) {
             if (line.find("waiting") == std::string_view::npos || killer.joinable()) return;
-            killer = std::thread([&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                other.Kill();
-            });
+            // At once: the kernel's teardown of the holder is all that the launch has to wait out, however slow the
+            // machine.
+            killer = std::thread([&] { other.Kill(); });
         });
         EXPECT_EQ(ErrorOf([&] { Driver driver({.settings = {.dataDir = folder.Path(), .scene = kBlankScene}}); }),
                   "no error");
