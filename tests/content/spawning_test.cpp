@@ -2,6 +2,8 @@
 #include <numbers>
 
 #include "battle/field/field_manager.h"
+#include "data/records/enum_names.h"
+#include "data/sheets/sheet_fields.h"
 #include "shipped_content.h"
 
 namespace duskrun {
@@ -119,8 +121,17 @@ TEST(SpawnContent, EveryFloorSuppliesItsKillsAndEndsWithOneBoss) {
                 ROW("GenerateSettingSpecial {}", event->index);
                 const bool isBoss = event->SP_type == Event::Type::BossAppear;
                 EXPECT_EQ(isBoss, event == events.back());
-                // Meeting the kill target skips the rest of the floor.
-                if (!isBoss) EXPECT_LT(Supply(*stage, start, event->checkTime), mission->requireCount);
+                if (!isBoss) {
+                    const float supply = Supply(*stage, start, event->checkTime);
+                    EXPECT_LT(supply, mission->requireCount) << fmt::format(
+                        "A floor's kill target must not be reachable before its events have come: meeting it skips "
+                        "the rest of the floor, elites and rushes with it, to its boss. From second {} to second {}, "
+                        "when the event of stage {}, index {} ({}) in GenerateSettingSpecial.csv comes, the waves of "
+                        "GenerateSettingNormal.csv bring {:.0f} enemies, and the kill target of stage {}, floor {} in "
+                        "InGameMissionData.csv is {}.",
+                        start, event->checkTime, event->stage, event->index, EnumName(event->SP_type), supply,
+                        mission->stage, mission->floor, mission->requireCount);
+                }
             }
             start = end;
         }
