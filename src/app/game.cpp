@@ -21,10 +21,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A folder that cannot be looked at counts as none.
+bool IsFolder(const fs::path& path) {
+    std::error_code lookFailed;
+    return fs::is_directory(path, lookFailed);
+}
+
 void UseContentFolder(const fs::path& chosen) {
     const fs::path folder = chosen.empty() ? Paths::Content() : chosen;
-    std::error_code meansNo;
-    if (!fs::is_directory(folder / "tables", meansNo) || !fs::is_directory(folder / "art", meansNo)) {
+    if (!IsFolder(folder / "tables") || !IsFolder(folder / "art")) {
         throw std::runtime_error(
             fmt::format("The game's content is not in {}; name its folder with --content-dir.", folder.string()));
     }
@@ -44,8 +49,7 @@ void MakeDataFolder(const fs::path& chosen, std::error_code& error) {
     while ((!folder.has_filename() || folder.filename() == ".") && !folder.parent_path().empty() &&
            folder.parent_path() != folder)
         folder = folder.parent_path();
-    std::error_code meansNo;
-    if (fs::is_directory(folder, meansNo)) return;
+    if (IsFolder(folder)) return;
     if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), error);
     if (error) return;
     if (mkdir(folder.c_str(), S_IRWXU) == 0) {
@@ -99,7 +103,9 @@ FolderLock UseDataFolder(const fs::path& folder) {
     return lock;
 }
 
-Settings Checked(Settings settings) {
+/// Checks the fonts, puts the content folder in use once its texts and tables read, and makes the data folder; the
+/// data folder is put in use only once it is locked. Answers the settings, for the launch to keep.
+Settings UseContentAndMakeDataFolder(Settings settings) {
     Font::CheckFiles();
     UseContentFolder(settings.contentDir);
     MakeWritableDataFolder(settings.dataDir);
@@ -117,7 +123,7 @@ Game::FoldersBefore::~FoldersBefore() {
 }
 
 Game::Game(Settings settings, Clock& clock, Display display)
-    : settings_(Checked(std::move(settings))),
+    : settings_(UseContentAndMakeDataFolder(std::move(settings))),
       dataFolderLock_(UseDataFolder(settings_.dataDir)),
       engine_({.title = "Duskrun",
                .width = settings_.size.width,
@@ -139,7 +145,7 @@ void Game::Start() {
     if (scene == kStartupScene && !DataBase::Inst) {
         throw std::runtime_error("A table cannot be read; the fault above names it.");
     }
-    foldersBefore_.Forget();
+    foldersBefore_.KeepNewFolders();
 }
 
 }  // namespace duskrun

@@ -32,8 +32,8 @@ private:
         FoldersBefore(const FoldersBefore&) = delete;
         FoldersBefore& operator=(const FoldersBefore&) = delete;
 
-        /// The launch went through: its folders stay.
-        void Forget() { isPutBack_ = false; }
+        /// The launch went through: its folders stay in use, and the ones before are not put back.
+        void KeepNewFolders() { isPutBack_ = false; }
 
     private:
         std::filesystem::path content_;
