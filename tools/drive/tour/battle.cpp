@@ -1,17 +1,17 @@
 #include "battle/hero/player_manager.h"
 #include "battle/hero/player_power_manager.h"
+#include "battle/run/game_watcher.h"
+#include "battle/run/in_game_mission_manager.h"
 #include "drive/bot.h"
 #include "drive/run_setup.h"
 #include "drive/tour.h"
 #include "drive/tour/areas.h"
-#include "enemies/enemy_generator.h"
 #include "services/scene_names.h"
 #include "ui/battle/ui_manager.h"
 
 namespace duskrun {
 namespace {
 
-constexpr int kFirstBoss = 201;
 constexpr int kFirstPowerUp = 100;
 constexpr int kDailyChallengeStage = 102;
 constexpr float kRevealSeconds = 15;
@@ -49,9 +49,13 @@ void VisitPlay(Tour& tour, Driver& driver) {
     UI_Manager::Inst->AroundEffect_RushStart();
     tour.Shot("rush", 0.3f);
     PlayFor(driver, 2);
-    UI_Manager::Inst->AroundEffect_BossAppear();
-    EnemyGenerator::Inst->Spawn(kFirstBoss, Player_Manager::Inst->GetNode().Position() + Vec2{4, -14});
-    tour.Shot("boss");
+    // As in play, the boss comes when the kill target is met: the mission's panel goes, and the floor's own event
+    // warns of him, raises his arena and brings him in the boss phase.
+    InGame_MissionManager::Inst->ProgressMission(0, true);
+    driver.Until("BossCaution");
+    tour.Shot("boss_warning", 0.6f);
+    driver.Until([] { return GameWatcher::Inst->bossCounter > 0; }, "the boss");
+    tour.Shot("boss", 1);
     PlayFor(driver, 2);
 }
 

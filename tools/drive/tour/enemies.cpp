@@ -1,5 +1,7 @@
 #include "battle/hero/player_hp.h"
 #include "battle/hero/player_manager.h"
+#include "battle/run/game_watcher.h"
+#include "battle/run/in_game_mission_manager.h"
 #include "drive/run_setup.h"
 #include "drive/tour.h"
 #include "drive/tour/areas.h"
@@ -59,6 +61,22 @@ void VisitArena(Tour& tour, Driver& driver) {
     tour.Shot("boss_death", 0.45f);
 }
 
+/// As in play, a boss fights once the floor's kill target is met, which takes the mission's panel away, on a field
+/// cleared of other enemies, and his fight is the run's boss phase. The spawner is stopped, so the bosses are the
+/// tour's own.
+void EnterBossPhase(Driver& driver) {
+    EnemyGenerator& spawner = *EnemyGenerator::Inst;
+    spawner.GameOverCallBack();
+    InGame_MissionManager& mission = *InGame_MissionManager::Inst;
+    driver.Until([&] { return mission.InGameMissionReady(); }, "the kill mission");
+    mission.ProgressMission(0, true);
+    for (const Ref<E_controller>& enemy : spawner.list_enemyCont) {
+        if (!enemy->isReusable && enemy->Get_isAlive()) enemy->EnemyDeathCall(0);
+    }
+    GameWatcher::Inst->BossButtle_Start(true);
+    driver.Until([&] { return !mission.missionClearObj->IsActiveSelf(); }, "the mission's banner to go");
+}
+
 /// The warning before one of the enemy's attacks, and the attack.
 void VisitAttack(Tour& tour, Driver& driver, int enemyId, size_t attack) {
     const Ref<E_controller> enemy = EnemyGenerator::Inst->Spawn(enemyId, NearHero({8, -11}));
@@ -82,7 +100,7 @@ void TourEnemies(Tour& tour) {
     VisitArena(tour, StartWatching(tour));
 
     Driver& driver = StartWatching(tour);
-    EnemyGenerator::Inst->GameOverCallBack();
+    EnterBossPhase(driver);
     for (const auto& [boss, attack] : {std::pair{201, 1u}, {202, 0u}, {203, 1u}, {208, 0u}, {210, 0u}}) {
         VisitAttack(tour, driver, boss, attack);
     }
