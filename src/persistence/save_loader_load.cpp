@@ -22,40 +22,32 @@ namespace {
 constexpr int kMostDaysAheadOfTheClock = 30;
 
 /// What a moment that does not read is set to, so that it pays nothing: the day turns, the patrol counts, stamina grows
-/// and a free chest comes due as from a moment just now; the seven days began with the record; an install time that is
-/// lost is the one that the game assumes for any.
-enum class Mend { ToNow, ToInstallTime, ToAssumedInstallTime };
+/// and a free chest comes due as from a moment just now; the seven days began with the record.
+enum class Mend { ToNow, ToInstallTime };
 
-/// Which clock a moment was stamped by, and is waited on by.
-enum class Stamp { NotWaitedOn, ByNetworkTime, ByDeviceClock };
-
-/// A moment that the record keeps, in the form that its field is written in.
+/// A moment that the record keeps and that the game waits on, in the form that its field is written in: the day turns,
+/// stamina grows, the patrol counts, a free chest comes due and the seven days' tabs open from it, each by network
+/// time. The install time is no such moment: one that does not read is assumed where it is asked for.
 struct StoredMoment {
     const char* name;
     std::string& (*field)(PlayerSaveData&);
     bool isTickText;
-    /// What waits on it: the day turns, stamina grows, the patrol counts, a free chest comes due and the seven days'
-    /// tabs open from it.
-    Stamp stamp;
     Mend mend;
 };
 
 const StoredMoment kStoredMoments[] = {
-    {"installtime", [](PlayerSaveData& p) -> std::string& { return p.installtime; }, true, Stamp::NotWaitedOn,
-     Mend::ToAssumedInstallTime},
     {"dayParameterInitializeDate", [](PlayerSaveData& p) -> std::string& { return p.dayParameterInitializeDate; }, true,
-     Stamp::ByNetworkTime, Mend::ToNow},
-    {"patrolRewardGetTime", [](PlayerSaveData& p) -> std::string& { return p.patrolRewardGetTime; }, true,
-     Stamp::ByNetworkTime, Mend::ToNow},
+     Mend::ToNow},
+    {"patrolRewardGetTime", [](PlayerSaveData& p) -> std::string& { return p.patrolRewardGetTime; }, true, Mend::ToNow},
     {"staminaRecoveryStartTime", [](PlayerSaveData& p) -> std::string& { return p.staminaRecoveryStartTime; }, false,
-     Stamp::ByNetworkTime, Mend::ToNow},
+     Mend::ToNow},
     {"freeRareGachaGetTime", [](PlayerSaveData& p) -> std::string& { return p.freeRareGachaGetTime; }, false,
-     Stamp::ByNetworkTime, Mend::ToNow},
+     Mend::ToNow},
     {"freeNormalGachaGetTime", [](PlayerSaveData& p) -> std::string& { return p.freeNormalGachaGetTime; }, false,
-     Stamp::ByNetworkTime, Mend::ToNow},
+     Mend::ToNow},
     {"startDash7DayCarnivalData.startTime",
      [](PlayerSaveData& p) -> std::string& { return p.startDash7DayCarnivalData.startTime; }, false,
-     Stamp::ByDeviceClock, Mend::ToInstallTime},
+     Mend::ToInstallTime},
 };
 
 /// Network time once the time server has answered; until then the device's clock, as network time is still year 1.
@@ -88,30 +80,25 @@ void ReadPatrolTimeInDateText(PlayerSaveData& record) {
     }
 }
 
-std::shared_ptr<PlayerSaveData> ReadRecord(SaveFile& file) {
-    auto record =
-        std::make_shared<PlayerSaveData>(FromRecordText<PlayerSaveData>(file.Read(SaveLoader::key_playerSaveData)));
-    ReadPatrolTimeInDateText(*record);
-    return record;
-}
-
-/// Every record that the game writes holds its list of items, empty or not, as it holds every list. A record without
-/// one is no save of ours, such as `{}`, and nothing in it is worth mending: its fields would all be defaults.
-PlayerSaveData ReadRecordOfOurs(SaveFile& file) {
+/// Every record that the game writes holds its list of items, empty or not, as a list, as it holds every list. A record
+/// without one is no save of ours, such as `{}`, and nothing in it is worth mending: its fields would all be defaults.
+/// One whose list is null would read as a player without items.
+PlayerSaveData ReadRecord(SaveFile& file) {
     const std::string text = file.Read(SaveLoader::key_playerSaveData);
-    const nlohmann::json members = nlohmann::json::parse(text, nullptr, false);
-    if (!members.is_object() || !members.contains("S_ItemDatas")) {
+    PlayerSaveData record = FromRecordText<PlayerSaveData>(text);
+    const nlohmann::json members = nlohmann::json::parse(text);
+    const auto items = members.find("S_ItemDatas");
+    if (items == members.end() || !items->is_array()) {
         throw SaveError(fmt::format("{} holds a record without its list of items", file.Path().string()));
     }
-    PlayerSaveData record = FromRecordText<PlayerSaveData>(text);
     ReadPatrolTimeInDateText(record);
     return record;
 }
 
-/// A copy is sound when it holds a record of ours whose every moment reads: the install time and the day stamp are
-/// among them, and a record that lacks either holds date text where the game writes tick text.
+/// A copy is sound when it holds a record of ours whose every moment reads. A record that lacks the day stamp holds
+/// date text where the game writes tick text.
 void CheckRecord(SaveFile& file) {
-    PlayerSaveData record = ReadRecordOfOurs(file);
+    PlayerSaveData record = ReadRecord(file);
     for (const StoredMoment& moment : kStoredMoments) {
         if (!ReadMoment(moment, record)) {
             throw SaveError(fmt::format("{} holds no readable {}: \"{}\"", file.Path().string(), moment.name,
@@ -121,7 +108,7 @@ void CheckRecord(SaveFile& file) {
 }
 
 /// When no copy is sound, one whose moments alone do not read is better than none.
-void CheckRecordToMend(SaveFile& file) { ReadRecordOfOurs(file); }
+void CheckRecordToMend(SaveFile& file) { ReadRecord(file); }
 
 /// Sets each moment that does not read to one that pays nothing, and answers whether there was any.
 bool MendMoments(const std::filesystem::path& from, PlayerSaveData& record) {
@@ -131,7 +118,6 @@ bool MendMoments(const std::filesystem::path& from, PlayerSaveData& record) {
         switch (moment.mend) {
             case Mend::ToNow: return now;
             case Mend::ToInstallTime: return installed ? *installed : Clock::Current().Now();
-            case Mend::ToAssumedInstallTime: return SaveLoader::AssumedInstallTime();
         }
         return now;
     };
@@ -147,15 +133,15 @@ bool MendMoments(const std::filesystem::path& from, PlayerSaveData& record) {
     return any;
 }
 
-/// Brings back to now each moment that the game waits on and that lies too far ahead of the clock to be anything but a
-/// wrong clock's, and answers whether there was any. Nearer ones are kept: the clock set back and on again must not
-/// pay again what was paid at them.
+/// Brings back to now each moment that lies too far ahead of network time to be anything but a wrong clock's, and
+/// answers whether there was any. Nearer ones are kept: the clock set back and on again must not pay again what was
+/// paid at them. The device's clock is no measure: set back alone, it would move the seven days' start, which the
+/// event's tabs read by network time, as far back.
 bool BringBackMomentsFarAhead(PlayerSaveData& record) {
     if (!NtpDate::Inst || !NtpDate::Inst->IsConnectNetwork()) return false;  // every moment lies ahead of year 1
+    const DateTime now = NtpDate::Now();
     bool any = false;
     for (const StoredMoment& moment : kStoredMoments) {
-        if (moment.stamp == Stamp::NotWaitedOn) continue;
-        const DateTime now = moment.stamp == Stamp::ByDeviceClock ? Clock::Current().Now() : NtpDate::Now();
         const auto value = ReadMoment(moment, record);
         if (!value || *value <= now.AddDays(kMostDaysAheadOfTheClock)) continue;
         LogWarning("The record's {} is {}, more than {} days after the time now; it is set back to now", moment.name,
@@ -204,7 +190,7 @@ std::shared_ptr<PlayerSaveData> SaveLoader::Load_PlayerSaveData() {
 void SaveLoader::ReadOrCreateRecord() {
     try {
         // The file holds the best copy by now; it has unreadable moments only when no copy is without them.
-        playerSaveData_Loaded = ReadRecord(File());
+        playerSaveData_Loaded = std::make_shared<PlayerSaveData>(ReadRecord(File()));
     } catch (const std::exception&) {
         Log("<color=color.yellow>PlayerSaveData and DebugData are not exist. create new saveData</color>");
         Save(Create_NewPlayerSaveData());

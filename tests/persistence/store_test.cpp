@@ -12,7 +12,9 @@
 
 #include <atomic>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
+#include <thread>
 
 #include "drive/temporary_folder.h"
 #include "engine/core/files.h"
@@ -21,6 +23,7 @@
 #include "persistence/store/save_error.h"
 #include "persistence/store/save_file.h"
 #include "services/clock/file_descriptor.h"
+#include "services/clock/local_time_server.h"
 #include "services/clock/ntp_date.h"
 #include "support/folder_holder.h"
 #include "support/save_test.h"
@@ -29,6 +32,7 @@ namespace duskrun {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
@@ -178,7 +182,6 @@ struct StoredMomentField {
 };
 
 const StoredMomentField kMomentFields[] = {
-    {"installtime", [](PlayerSaveData& p) -> std::string& { return p.installtime; }, true},
     {"dayParameterInitializeDate", [](PlayerSaveData& p) -> std::string& { return p.dayParameterInitializeDate; },
      true},
     {"patrolRewardGetTime", [](PlayerSaveData& p) -> std::string& { return p.patrolRewardGetTime; }, true},
@@ -236,9 +239,7 @@ TEST_F(StoreTest, AnUnreadableStoredMomentGivesWayToTheBackupAndIsMendedOnlyWith
                 EXPECT_THAT(lines, Contains(HasSubstr(field.name)));
                 EXPECT_EQ(FilesKeptAside().size(), 1u) << "the backup, which was not used";
                 const DateTime mended = ReadMoment(field, Player());
-                if (field.name == std::string_view("installtime")) {
-                    EXPECT_EQ(mended, SaveLoader::AssumedInstallTime());
-                } else if (field.name == std::string_view("startDash7DayCarnivalData.startTime")) {
+                if (field.name == std::string_view("startDash7DayCarnivalData.startTime")) {
                     EXPECT_EQ(ToDateText(mended), ToDateText(FromTickText(Player().installtime)));
                 } else {
                     EXPECT_LE(std::abs((mended - clock.Now()).TotalSeconds()), 1) << "waits from now";
@@ -251,27 +252,106 @@ TEST_F(StoreTest, AnUnreadableStoredMomentGivesWayToTheBackupAndIsMendedOnlyWith
     EXPECT_FALSE(Save().CanOpenAdFreeRareChest());
 }
 
-// A record that is no save of ours, such as `{}`, would be taken for one of defaults alone and written over the good
-// backup. It is refused: the backup is used, and without one a new game begins. Nothing is deleted.
+/// The record's text with one of its members set to `value`, or taken out without one.
+std::string WithMember(const PlayerSaveData& record, const char* name, std::optional<nlohmann::json> value) {
+    nlohmann::ordered_json members = nlohmann::ordered_json::parse(ToRecordText(record));
+    if (value) {
+        members[name] = *value;
+    } else {
+        members.erase(name);
+    }
+    return members.dump();
+}
+
+// A record that is no save of ours, such as `{}`, or whose list of items is no list, would be taken for a player
+// without items and written over the good backup. It is refused: the backup is used, and without one a new game
+// begins. Nothing is deleted.
 TEST_F(StoreTest, ARecordWithoutItsItemsGivesWayToTheBackup) {
     Player().S_ItemDatas.front()->count = 555555;
     SaveRank(7);
     const PlayerSaveData good = Player();
-    for (const char* text : {"{}", R"({"rank":50})", "[]", "null"}) {
-        SCOPED_TRACE(text);
+    PlayerSaveData newer = good;
+    newer.rank = 8;
+    const auto withItems = [&](std::optional<nlohmann::json> items) {
+        return WithMember(newer, "S_ItemDatas", std::move(items));
+    };
+    const std::string nullItems = withItems(nullptr);
+    size_t kept = FilesKeptAside().size();
+    // What the file holds, and what it is.
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"{}", "{}"},
+        {R"({"rank":50})", R"({"rank":50})"},
+        {"[]", "[]"},
+        {"null", "null"},
+        {nullItems, "a whole record whose items are null"},
+        {withItems(std::nullopt), "a whole record without its items"},
+        {withItems(5), "a whole record whose items are a number"},
+        {withItems("555555"), "a whole record whose items are a text"},
+        {withItems(nlohmann::json::object()), "a whole record whose items are an object"},
+    };
+    for (const auto& [text, what] : refused) {
+        SCOPED_TRACE(what);
         SaveFile(SavePath(), {settings.savePassword}).Write(SaveLoader::key_playerSaveData, text);
         Launch();
         EXPECT_EQ(ToRecordText(Player()), ToRecordText(good));
         EXPECT_EQ(ToRecordText(Stored()), ToRecordText(good));
+        EXPECT_EQ(FilesKeptAside().size(), ++kept);
     }
-    SaveFile both(SavePath(), {settings.savePassword});
-    both.Write(SaveLoader::key_playerSaveData, "{}");
-    both.CreateBackup();
-    const size_t keptBefore = FilesKeptAside().size();
-    Launch();
-    EXPECT_EQ(Player().rank, 1);
-    EXPECT_EQ(Player().S_ItemDatas.size(), Tables().mSO_ItemData.ItemDatas.size());
-    EXPECT_EQ(FilesKeptAside().size(), keptBefore + 2);
+    for (const auto& [text, what] : {refused[0], refused[4]}) {
+        SCOPED_TRACE(what);
+        SaveFile both(SavePath(), {settings.savePassword});
+        both.Write(SaveLoader::key_playerSaveData, text);
+        both.CreateBackup();
+        Launch();
+        EXPECT_EQ(Player().rank, 1);
+        EXPECT_EQ(Player().S_ItemDatas.size(), Tables().mSO_ItemData.ItemDatas.size());
+        EXPECT_EQ(FilesKeptAside().size(), kept += 2);
+    }
+}
+
+// An install time that does not read costs nothing: the one that the game assumes for any is taken where it is asked
+// for, and reaches the file with the next save. So a copy whose install time alone is lost is used, with its progress,
+// rather than an older backup. One of the wrong type is no record that the game wrote, as with any member.
+TEST_F(StoreTest, AnUnreadableInstallTimeIsAssumedAndCostsNoProgress) {
+    std::vector<std::string> lines;
+    const LogListener listener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    SaveRank(7);
+    const PlayerSaveData backup = Player();
+    PlayerSaveData newer = backup;
+    newer.rank = 8;
+    ASSERT_NE(FromTickText(backup.installtime), SaveLoader::AssumedInstallTime());
+
+    const std::pair<std::optional<nlohmann::json>, bool> rows[] = {
+        {std::nullopt, true}, {nullptr, true},
+        {"", true},           {ToDateText(clock.Now()), true},
+        {"soon", true},       {FromTickText(backup.installtime).ticks, false}};
+    for (const auto& [installTime, isUsed] : rows) {
+        SCOPED_TRACE(installTime ? installTime->dump() : "missing");
+        Quit();
+        SaveFile file(SavePath(), {settings.savePassword});
+        file.Write(SaveLoader::key_playerSaveData, ToRecordText(backup));
+        file.CreateBackup();
+        file.Write(SaveLoader::key_playerSaveData, WithMember(newer, "installtime", installTime));
+        const size_t kept = FilesKeptAside().size();
+        lines.clear();
+        Launch();
+
+        EXPECT_EQ(Player().rank, isUsed ? 8 : 7);
+        EXPECT_EQ(Stored().rank, isUsed ? 8 : 7);
+        EXPECT_EQ(FilesKeptAside().size(), kept + (isUsed ? 0 : 1));
+        EXPECT_EQ(std::ranges::count_if(
+                      lines, [](const std::string& line) { return line.find("Backup restored.") != line.npos; }),
+                  isUsed ? 0 : 1);
+        if (!isUsed) {
+            EXPECT_EQ(Player().installtime, backup.installtime);
+            continue;
+        }
+        EXPECT_EQ(Save().Get_InstallTime(), SaveLoader::AssumedInstallTime());
+        Save().Save();
+        EXPECT_EQ(FromTickText(Stored().installtime), SaveLoader::AssumedInstallTime());
+        Launch();
+        EXPECT_EQ(Save().Get_InstallTime(), SaveLoader::AssumedInstallTime());
+    }
 }
 
 // The record's own default for the patrol time is date text, which is what a record without the field reads as.
@@ -433,9 +513,7 @@ TEST_F(StoreTest, AMomentFarAheadOfTheClockComesBackToNowAndPaysNothing) {
     };
     const auto expectAllNearNow = [&] {
         for (const StoredMomentField& field : kMomentFields) {
-            if (field.name == std::string_view("installtime") ||
-                field.name == std::string_view("startDash7DayCarnivalData.startTime"))
-                continue;
+            if (field.name == std::string_view("startDash7DayCarnivalData.startTime")) continue;
             EXPECT_LE(std::abs((ReadMoment(field, Player()) - clock.Now()).TotalSeconds()), 1) << field.name;
         }
         EXPECT_EQ(ToRecordText(Stored()), ToRecordText(Player()));
@@ -449,7 +527,7 @@ TEST_F(StoreTest, AMomentFarAheadOfTheClockComesBackToNowAndPaysNothing) {
             moment == &Player().dayParameterInitializeDate || moment == &Player().patrolRewardGetTime;
         *moment = isTickText ? ToTickText(DateTime::From(2099, 1, 1)) : ToDateText(DateTime::From(2099, 1, 1));
     }
-    // The seven days' tabs open by the device's clock, and would stay shut until then.
+    // The seven days' tabs open by network time, and would stay shut until then.
     Player().startDash7DayCarnivalData.startTime = ToDateText(DateTime::From(2099, 1, 1));
     std::vector<std::string> warnings;
     const LogListener listener([&](LogLevel level, std::string_view line) {
@@ -485,6 +563,45 @@ TEST_F(StoreTest, AMomentFarAheadOfTheClockComesBackToNowAndPaysNothing) {
     Player().staminaRecoveryStartTime = monthAhead;
     resets.Relaunch();
     EXPECT_EQ(Player().staminaRecoveryStartTime, monthAhead);
+}
+
+// The seven days' tabs and remaining time go by network time, and so does the rule for a start far ahead: the device's
+// clock set back alone moves nothing, while a start stamped by a clock a year ahead lies a year ahead of network time
+// too, and comes back.
+TEST_F(StoreTest, TheSevenDaysStartIsFarAheadOnlyOfNetworkTime) {
+    LocalTimeServer server;
+    settings.timeServer = fmt::format("127.0.0.1:{}", server.Address().port);
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning && line.find("set back to now") != line.npos) warnings.emplace_back(line);
+    });
+    const auto launchWithNetworkTimeAhead = [&](TimeSpan ahead) {
+        Launch();
+        ASSERT_TRUE(server.AnswerOne(SntpTime((clock.UtcNow() + ahead - DateTime::From(1900, 1, 1)).ticks), 10s));
+        // The reply comes on the query's own thread; the wait only guards a hang.
+        for (int frame = 0; frame < 10'000 && !Save().playerSaveData_Loaded; ++frame) {
+            std::this_thread::sleep_for(1ms);
+            Step();
+        }
+        ASSERT_NE(Save().playerSaveData_Loaded, nullptr);
+    };
+    const std::string start = Player().startDash7DayCarnivalData.startTime;
+
+    clock.Jump(TimeSpan::FromDays(-40));
+    launchWithNetworkTimeAhead(TimeSpan::FromDays(40));
+    EXPECT_EQ(Player().startDash7DayCarnivalData.startTime, start);
+    EXPECT_EQ(Stored().startDash7DayCarnivalData.startTime, start);
+    EXPECT_EQ(Player().startDash7DayCarnivalData.GetElapsedDay() + 1, 1) << "the first day, not the 41st";
+    EXPECT_THAT(warnings, testing::IsEmpty());
+
+    Player().startDash7DayCarnivalData.startTime = ToDateText(NtpDate::Now().AddDays(365));
+    Save().Save();
+    launchWithNetworkTimeAhead(TimeSpan::FromDays(40));
+    const DateTime broughtBack = FromDateText(Player().startDash7DayCarnivalData.startTime);
+    EXPECT_LE(std::abs((broughtBack - NtpDate::Now()).TotalSeconds()), 1);
+    EXPECT_EQ(Player().startDash7DayCarnivalData.GetElapsedDay(), 0);
+    EXPECT_EQ(Stored().startDash7DayCarnivalData.startTime, Player().startDash7DayCarnivalData.startTime);
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 // Until the time server answers, the clock stands before any stamp, which must not pass for a stamp from a wrong time.
