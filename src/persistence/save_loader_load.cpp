@@ -256,6 +256,9 @@ bool SaveLoader::MigrateOlderFile() {
         ReadPatrolTimeInDateText(*record);
         // Without readable moments the next launch would take the migrated record for a damaged one.
         MendMoments(older.Path(), *record);
+        // Moved in, the record is held to the clock like the save's own, before anything reads it. Before the time
+        // server has answered this waits for the initial load, which checks the clock of a record already read.
+        BringBackMomentsFarAhead(*record);
     } catch (const std::exception& error) {
         LogWarning("The older save is unreadable and stays where it is: {}", error.what());
         return false;

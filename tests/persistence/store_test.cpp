@@ -585,6 +585,41 @@ TEST_F(StoreTest, TheCurrentFileIsKeptBeforeTheOlderOneReplacesIt) {
     EXPECT_THAT(warnings, Contains(HasSubstr(".replaced-1")));
 }
 
+// An older save stamped by a wrong clock is moved in under the clock rule of the save's own record: its moments far
+// ahead come back to now before anything reads them, so that what waits on them waits from now, stamina's timer
+// among them.
+TEST_F(StoreTest, AnOlderSaveFromAWrongClockIsBroughtBackAsItIsMovedIn) {
+    PlayerSaveData record;
+    record.rank = 12;
+    const DateTime farAhead = DateTime::From(2099, 1, 1);
+    record.dayParameterInitializeDate = record.patrolRewardGetTime = ToTickText(farAhead);
+    for (std::string* moment : {&record.staminaRecoveryStartTime, &record.freeRareGachaGetTime,
+                                &record.freeNormalGachaGetTime, &record.startDash7DayCarnivalData.startTime}) {
+        *moment = ToDateText(farAhead);
+    }
+    SaveFile(OlderPath(), {}).Write(SaveLoader::key_playerSaveData, ToRecordText(record));
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning && line.find("set back to now") != line.npos) warnings.emplace_back(line);
+    });
+    clock.frameSeconds = 0;
+    Launch();
+    ASSERT_EQ(Player().rank, 12);
+    ASSERT_FALSE(fs::exists(OlderPath()));
+
+    EXPECT_EQ(warnings.size(), 6u);
+    for (const StoredMomentField& field : kMomentFields) {
+        if (field.name == std::string_view("installtime")) continue;
+        EXPECT_LE(std::abs((ReadMoment(field, Player()) - clock.Now()).TotalSeconds()), 1) << field.name;
+    }
+    EXPECT_EQ(ToRecordText(Stored()), ToRecordText(Player()));
+    EXPECT_FALSE(Save().CanOpenAdFreeNormalChest());
+    Node::Create("Home").Add<StaminaManager>();
+    Step();
+    // A fresh wait, as the start is stored to the second.
+    EXPECT_THAT(StaminaManager::Inst->GetStaminaNextRecoveryText(), testing::AnyOf("20:00", "20:01"));
+}
+
 /// The file cannot be deleted or changed, not even by the superuser, for as long as this exists.
 class Undeletable {
 public:
