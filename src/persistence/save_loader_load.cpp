@@ -286,9 +286,13 @@ void SaveLoader::FinishOrLeaveMigration(bool holdsTheMovedRecord) {
 /// The older record takes the place of the current one, which is kept beside it. The current file's other keys stay.
 bool SaveLoader::KeepCurrentFileAside() {
     try {
-        if (File().Exists()) {
-            LogWarning("The older save replaces the current one, which is kept as {}",
-                       File().CopyAside("replaced").string());
+        if (!File().Exists()) return true;
+        const SaveFile::KeptAside kept = File().CopyAside("replaced");
+        if (kept.wasThere) {
+            // A move killed before its record was in place kept the same file.
+            LogWarning("The older save replaces the current one, which is kept as {} already", kept.path.string());
+        } else {
+            LogWarning("The older save replaces the current one, which is kept as {}", kept.path.string());
         }
         return true;
     } catch (const std::exception& error) {
