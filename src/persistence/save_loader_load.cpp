@@ -242,6 +242,9 @@ bool SaveLoader::MigrateOlderFile() {
         ReadPatrolTimeInDateText(*record);
         // Without readable moments the next launch would take the migrated record for a damaged one.
         MendMoments(older.Path(), *record);
+        // Moved in, the record is held to the clock like the save's own, before anything reads it. Before the time
+        // server has answered this waits for the initial load, which checks the clock of a record already read.
+        BringBackMomentsFarAhead(*record);
     } catch (const std::exception& error) {
         LogWarning("The older save is unreadable and stays where it is: {}", error.what());
         return false;
@@ -269,9 +272,13 @@ void SaveLoader::FinishOrLeaveMigration(bool holdsTheMovedRecord) {
 /// The older record takes the place of the current one, which is kept beside it. The current file's other keys stay.
 bool SaveLoader::KeepCurrentFileAside() {
     try {
-        if (File().Exists()) {
-            LogWarning("The older save replaces the current one, which is kept as {}",
-                       File().CopyAside("replaced").string());
+        if (!File().Exists()) return true;
+        const SaveFile::KeptAside kept = File().CopyAside("replaced");
+        if (kept.wasThere) {
+            // A move killed before its record was in place kept the same file.
+            LogWarning("The older save replaces the current one, which is kept as {} already", kept.path.string());
+        } else {
+            LogWarning("The older save replaces the current one, which is kept as {}", kept.path.string());
         }
         return true;
     } catch (const std::exception& error) {

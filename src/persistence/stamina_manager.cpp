@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "persistence/save_loader.h"
 #include "services/clock/ntp_date.h"
 
@@ -23,7 +25,9 @@ DateTime StaminaManager::GetTimeNow() { return NtpDate::Now(); }
 
 std::string StaminaManager::GetStaminaNextRecoveryText() const {
     if (IsStaminaFull()) return "";
-    const int left = static_cast<int>(recoverTimePerStamina - SecondsWaited() + 1);
+    // A stored start may lie years ahead, as the rule that brings such a moment back waits for the time server, and
+    // the seconds left to it then pass the range of an int.
+    const auto left = static_cast<std::int64_t>(recoverTimePerStamina - SecondsWaited() + 1);
     return fmt::format("{:02}:{:02}", left / kSecondsPerMinute, left % kSecondsPerMinute);
 }
 

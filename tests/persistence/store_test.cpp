@@ -108,10 +108,10 @@ protected:
         older.CreateBackup();
     }
 
-    std::vector<std::string> FilesKeptAside() const {
+    std::vector<std::string> FilesKeptAside(std::string_view why = ".unreadable-") const {
         std::vector<std::string> contents;
         for (const auto& entry : fs::directory_iterator(folder.Path())) {
-            if (entry.path().string().find(".unreadable-") != std::string::npos) contents.push_back(ReadFile(entry));
+            if (entry.path().string().find(why) != std::string::npos) contents.push_back(ReadFile(entry));
         }
         return contents;
     }
@@ -140,6 +140,26 @@ protected:
             Player().totalEndCount = ++Player().totalPlayCount;
             Save().Save();
         }
+    }
+
+    /// Launches in a child that is killed as it begins to write the save file itself, and waits for its end.
+    void LaunchKilledAtTheFirstWriteOfTheFile() {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            SaveFile::onWriteStep = [](const fs::path& path, WriteStep) {
+                if (path.filename() == SaveLoader::path_playerData) kill(getpid(), SIGKILL);
+            };
+            SaveLoader::Inst->GetNode().Destroy();
+            Step();
+            Node::Create("SaveLoader").Add<SaveLoader>().password = settings.savePassword;
+            Player();
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child wrote no save";
     }
 
     std::mt19937 random{5};
@@ -389,6 +409,71 @@ TEST_F(StoreTest, AKilledGameComesBackWithTheRecordFromBeforeOrAfterItsSave) {
     EXPECT_THAT(FilesKeptAside(), testing::IsEmpty());
     for (const auto& entry : fs::directory_iterator(folder.Path())) {
         EXPECT_THAT(entry.path().string(), Not(HasSubstr(".tmp-"))) << "a killed write leaves its temporary file";
+    }
+}
+
+// A launch killed after it kept a copy aside and before it wrote what takes that copy's place leaves the copy to the
+// next launch, which keeps it aside again. Bytes that are kept already are not kept a second time, or each such kill
+// would add a file: the log names the file that holds them. A copy with other bytes is still kept.
+TEST_F(StoreTest, ACopyKeptAsideByAKilledLaunchIsNotKeptAgain) {
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    const auto startAfresh = [&] {
+        Quit();
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
+        Launch();
+    };
+    const auto keptAlready = [](const std::string& name) {
+        return testing::AllOf(HasSubstr(name), HasSubstr("already"));
+    };
+    for (const bool otherBytes : {false, true}) {
+        SCOPED_TRACE(otherBytes ? "the copy changed after the kill" : "the copy as the kill left it");
+        {
+            SCOPED_TRACE("a launch that mends a moment, killed before the mend is saved");
+            startAfresh();
+            PlayerSaveData broken = Player();
+            broken.freeNormalGachaGetTime = "soon";
+            SaveFile file(SavePath(), {settings.savePassword});
+            file.Write(SaveLoader::key_playerSaveData, ToRecordText(broken));
+            file.CreateBackup();
+            LaunchKilledAtTheFirstWriteOfTheFile();
+            // The recovery has kept the backup aside, and then made it anew from the unmended file.
+            ASSERT_EQ(FilesKeptAside().size(), 1u);
+            ASSERT_EQ(ReadFile(BackupPath()), ReadFile(SavePath()));
+            if (otherBytes) {
+                broken.rank = 3;
+                file.Backup().Write(SaveLoader::key_playerSaveData, ToRecordText(broken));
+            }
+            const std::string backup = ReadFile(BackupPath());
+            warnings.clear();
+            Launch();
+            EXPECT_NO_THROW(FromDateText(Player().freeNormalGachaGetTime));
+            EXPECT_EQ(ToRecordText(Stored()), ToRecordText(Player()));
+            EXPECT_THAT(FilesKeptAside(), Contains(backup));
+            EXPECT_EQ(FilesKeptAside().size(), otherBytes ? 2u : 1u);
+            if (!otherBytes) EXPECT_THAT(warnings, Contains(keptAlready(".bac.unreadable-1")));
+        }
+        {
+            SCOPED_TRACE("a move of an older save, killed before the moved record is in place");
+            startAfresh();
+            SaveRank(30);
+            WriteOlderFile(12);
+            LaunchKilledAtTheFirstWriteOfTheFile();
+            ASSERT_TRUE(fs::exists(OlderPath()));
+            ASSERT_EQ(FilesKeptAside(".replaced-").size(), 1u);
+            if (otherBytes) SaveFile(SavePath(), {settings.savePassword}).Write(SaveLoader::key_setting, "{}");
+            const std::string current = ReadFile(SavePath());
+            warnings.clear();
+            Launch();
+            EXPECT_EQ(Player().rank, 12);
+            EXPECT_FALSE(fs::exists(OlderPath()));
+            EXPECT_THAT(FilesKeptAside(".replaced-"), Contains(current));
+            EXPECT_EQ(FilesKeptAside(".replaced-").size(), otherBytes ? 2u : 1u);
+            if (!otherBytes) EXPECT_THAT(warnings, Contains(keptAlready(".replaced-1")));
+        }
     }
 }
 
@@ -700,6 +785,41 @@ TEST_F(StoreTest, TheCurrentFileIsKeptBeforeTheOlderOneReplacesIt) {
     EXPECT_EQ(Player().rank, 12);
     EXPECT_EQ(ReadFile(SavePath().string() + ".replaced-1"), current);
     EXPECT_THAT(warnings, Contains(HasSubstr(".replaced-1")));
+}
+
+// An older save stamped by a wrong clock is moved in under the clock rule of the save's own record: its moments far
+// ahead come back to now before anything reads them, so that what waits on them waits from now, stamina's timer
+// among them.
+TEST_F(StoreTest, AnOlderSaveFromAWrongClockIsBroughtBackAsItIsMovedIn) {
+    PlayerSaveData record;
+    record.rank = 12;
+    const DateTime farAhead = DateTime::From(2099, 1, 1);
+    record.dayParameterInitializeDate = record.patrolRewardGetTime = ToTickText(farAhead);
+    for (std::string* moment : {&record.staminaRecoveryStartTime, &record.freeRareGachaGetTime,
+                                &record.freeNormalGachaGetTime, &record.startDash7DayCarnivalData.startTime}) {
+        *moment = ToDateText(farAhead);
+    }
+    SaveFile(OlderPath(), {}).Write(SaveLoader::key_playerSaveData, ToRecordText(record));
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning && line.find("set back to now") != line.npos) warnings.emplace_back(line);
+    });
+    clock.frameSeconds = 0;
+    Launch();
+    ASSERT_EQ(Player().rank, 12);
+    ASSERT_FALSE(fs::exists(OlderPath()));
+
+    EXPECT_EQ(warnings.size(), 6u);
+    for (const StoredMomentField& field : kMomentFields) {
+        if (field.name == std::string_view("installtime")) continue;
+        EXPECT_LE(std::abs((ReadMoment(field, Player()) - clock.Now()).TotalSeconds()), 1) << field.name;
+    }
+    EXPECT_EQ(ToRecordText(Stored()), ToRecordText(Player()));
+    EXPECT_FALSE(Save().CanOpenAdFreeNormalChest());
+    Node::Create("Home").Add<StaminaManager>();
+    Step();
+    // A fresh wait, as the start is stored to the second.
+    EXPECT_THAT(StaminaManager::Inst->GetStaminaNextRecoveryText(), testing::AnyOf("20:00", "20:01"));
 }
 
 /// The file cannot be deleted or changed, not even by the superuser, for as long as this exists.

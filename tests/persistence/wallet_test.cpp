@@ -1,6 +1,7 @@
 #include "persistence/item_element_data.h"
 #include "persistence/save_mission.h"
 #include "persistence/stamina_manager.h"
+#include "services/clock/ntp_date.h"
 #include "support/save_test.h"
 
 namespace duskrun {
@@ -116,6 +117,27 @@ TEST_F(WalletTest, APointNeedsMoreThanItsTwentyMinutesAndASecondSpendDoesNotRest
     clock.Jump(TimeSpan::FromMilliseconds(1));
     Step();
     EXPECT_EQ(Save().Get_StaminaData(), 41);
+}
+
+// The record may hold a start far ahead: kept as up to a month ahead, or read before the time server has answered,
+// when the rule that brings it back cannot run yet. The timer counts down to it in whole minutes all the same.
+TEST_F(WalletTest, TheStaminaTimerCountsToAStartOfAnyDate) {
+    OpenHome();
+    Step();
+    Save().Save_StaminaChange(-5, true);
+    clock.frameSeconds = 0;
+    const std::pair<TimeSpan, const char*> ahead[] = {
+        {TimeSpan::FromDays(29), "41780:01"},
+        {TimeSpan::FromDays(36500), "52560020:01"},
+        {TimeSpan::FromDays(2'900'000), "4176000020:01"},  // in the year 9966
+    };
+    for (const auto& [span, text] : ahead) {
+        StaminaManager::Inst->recoveryStartTime = NtpDate::Now() + span;
+        SCOPED_TRACE(ToDateText(StaminaManager::Inst->recoveryStartTime));
+        Step();
+        EXPECT_EQ(StaminaManager::Inst->GetStaminaNextRecoveryText(), text);
+        EXPECT_EQ(Save().Get_StaminaData(), 45) << "nothing is due before the start";
+    }
 }
 
 TEST_F(WalletTest, StaminaCatchesUpOnTimeAwayAndStopsAtTheMaximum) {

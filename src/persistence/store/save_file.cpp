@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
@@ -88,28 +89,73 @@ std::filesystem::path SaveFile::FreeNameAside(std::string_view why) const {
     return aside;
 }
 
-std::filesystem::path SaveFile::CopyAside(std::string_view why) const {
+/// Only regular files are compared, so that nothing at these names is opened that would wait for a writer or never
+/// end; whatever cannot be compared counts as other bytes, which are kept.
+std::optional<std::filesystem::path> SaveFile::SameCopyAside(std::string_view why) const {
+    namespace fs = std::filesystem;
+    const auto isRegular = [](const fs::path& path) {
+        std::error_code ignored;
+        return fs::symlink_status(path, ignored).type() == fs::file_type::regular;
+    };
+    const auto sizeOf = [](const fs::path& path) {
+        std::error_code ignored;
+        return fs::file_size(path, ignored);
+    };
+    if (!isRegular(path_)) return std::nullopt;
+    const std::string prefix = fmt::format("{}.{}-", path_.filename().string(), why);
+    std::map<int, fs::path> asides;
+    std::error_code error;
+    const fs::path folder = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const std::string_view number = std::string_view(name).substr(prefix.size());
+        int value = 0;
+        const auto parsed = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (parsed.ec == std::errc{} && parsed.ptr == number.data() + number.size())
+            asides.emplace(value, entry->path());
+    }
+    std::optional<std::string> bytes;
+    for (const auto& [number, aside] : asides) {
+        if (!isRegular(aside) || sizeOf(aside) != sizeOf(path_)) continue;
+        try {
+            if (!bytes) bytes = ReadRegularFile(path_, kMostBytes);
+            if (ReadRegularFile(aside, kMostBytes) == *bytes) return aside;
+        } catch (const std::runtime_error&) {
+        }
+    }
+    return std::nullopt;
+}
+
+SaveFile::KeptAside SaveFile::CopyAside(std::string_view why) const {
+    if (auto same = SameCopyAside(why)) return {std::move(*same), true};
     const std::filesystem::path aside = FreeNameAside(why);
     // The file is only ever replaced whole, never written in place, so a second name keeps these very bytes. It needs
     // no room on the disk either.
     std::error_code linkError;
     std::filesystem::create_hard_link(path_, aside, linkError);
-    if (!linkError) return aside;
+    if (!linkError) return {aside};
     try {
         WriteFileAtomically(aside, ReadRegularFile(path_, kMostBytes));
     } catch (const std::runtime_error& error) {
         throw SaveError(fmt::format("cannot keep a copy of {}: {}", path_.string(), error.what()));
     }
-    return aside;
+    return {aside};
 }
 
-std::filesystem::path SaveFile::SetAside() {
-    const std::filesystem::path aside = FreeNameAside("unreadable");
+SaveFile::KeptAside SaveFile::SetAside() {
     std::error_code error;
+    if (auto same = SameCopyAside("unreadable")) {
+        std::filesystem::remove(path_, error);
+        if (error) throw SaveError(fmt::format("cannot set {} aside: {}", path_.string(), error.message()));
+        entries_.reset();
+        return {std::move(*same), true};
+    }
+    const std::filesystem::path aside = FreeNameAside("unreadable");
     std::filesystem::rename(path_, aside, error);
     if (error) throw SaveError(fmt::format("cannot set {} aside: {}", path_.string(), error.message()));
     entries_.reset();
-    return aside;
+    return {aside};
 }
 
 /// The file is JSON, which holds only UTF-8. A text that is not must be refused before it joins the content, or every

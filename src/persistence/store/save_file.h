@@ -47,15 +47,26 @@ public:
     /// Puts the backup's content in place of the file's. Answers whether there was a backup.
     bool RestoreBackup();
 
-    /// Renames the file to a free name ending in ".unreadable-N", and answers that name.
-    std::filesystem::path SetAside();
-    /// Copies the file to a free name ending in ".WHY-N", and answers that name. The file stays as it is.
-    std::filesystem::path CopyAside(std::string_view why) const;
+    /// Where a copy is kept aside. Bytes that a copy kept aside for the same reason holds already are not kept again:
+    /// a launch killed after it kept them would otherwise add a file each time.
+    struct KeptAside {
+        std::filesystem::path path;
+        /// The copy was there before: none was written.
+        bool wasThere = false;
+    };
+
+    /// Renames the file to a free name ending in ".unreadable-N". When such a name holds its bytes already, the file
+    /// is removed instead, and that name answered.
+    KeptAside SetAside();
+    /// Copies the file to a free name ending in ".WHY-N", unless such a name holds its bytes already. The file stays
+    /// as it is.
+    KeptAside CopyAside(std::string_view why) const;
 
 private:
     using Entries = std::map<std::string, std::string>;
 
     std::filesystem::path FreeNameAside(std::string_view why) const;
+    std::optional<std::filesystem::path> SameCopyAside(std::string_view why) const;
     void RequireUtf8(const std::string& text) const;
     Entries& Content();
     Entries Decode(const std::string& bytes) const;

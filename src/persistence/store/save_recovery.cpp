@@ -34,7 +34,12 @@ Grade GradeOf(SaveFile& copy, const SaveCheck& check, const SaveCheck& lastResor
 
 void SetAside(SaveFile& copy) {
     try {
-        LogWarning("It is kept as {}", copy.SetAside().string());
+        const SaveFile::KeptAside kept = copy.SetAside();
+        if (kept.wasThere) {
+            LogWarning("It is kept as {} already, which holds the same bytes", kept.path.string());
+        } else {
+            LogWarning("It is kept as {}", kept.path.string());
+        }
     } catch (const std::exception& error) {
         LogWarning("{}", error.what());
     }
