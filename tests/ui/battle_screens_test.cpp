@@ -14,6 +14,7 @@
 #include "services/device_info.h"
 #include "skills/player_attack_manager.h"
 #include "support/battle_test.h"
+#include "support/outer_part.h"
 #include "ui/battle/ui_boss_hp.h"
 #include "ui/battle/ui_damage_controller.h"
 #include "ui/battle/ui_level_up.h"
@@ -95,6 +96,24 @@ TEST_F(BattleScreensTest, TimeStaysStoppedUntilTheLastScreenHasClosed) {
     Wait(0.5f);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(driver->IsShown("LevelUp"));
+}
+
+// Where the tag stands out above its card, between two cards, it picks the card that it is on.
+TEST_F(BattleScreensTest, TheNewTagPicksItsCard) {
+    StartQuiet();
+    const std::vector<int> offered = OpenCards();
+    ASSERT_GE(offered.size(), 2u);
+    const auto levelOf = [](int skill) {
+        return Hero().mPlayer_AttackManager->Get_AttackUnitSettingData(skill)->skillLevel;
+    };
+    ASSERT_TRUE(driver->IsShown("Card1/New"));
+    const int level = levelOf(offered[1]);
+    driver->Until([&] { return driver->CanTap("Card1"); }, "the cards' entrance");
+    driver->Wait(0.5f);
+    driver->TapAt(OuterPart(driver->Find("Card1/New"), driver->Find("Card1")));
+    Wait(0.5f);
+    EXPECT_FALSE(driver->IsShown("LevelUp"));
+    EXPECT_EQ(levelOf(offered[1]), level + 1);
 }
 
 TEST_F(BattleScreensTest, ThePauseShowsTheVersionInEnglishInEveryLanguage) {

@@ -64,7 +64,7 @@ TEST_F(StagesWithoutIcons, TheUnlockAndTheStageListShowAStageWithoutAPicture) {
     DismissPopups(*driver);
     EXPECT_TRUE(SaveLoader::Inst->Get_IsAlreadyUnlock("Stage2"));
 
-    Press("StagePicture");
+    Press("StagePanel");  // its picture draws nothing here
     driver->Wait(1.5f);
     ASSERT_TRUE(driver->IsShown("StageSelect"));
     auto pictures = Pictures();

@@ -104,6 +104,7 @@ void BuildDebugPanel(Node& screen) {
     panel.obj_activateButton = open.GetNode();
     panel.tmp_FPS =
         AddText(open.GetNode(), "Fps", "", Outlined(kMinTextSize)).Anchor(Anchor::Bottom).At(0, -48).Size(130, 44);
+    panel.tmp_FPS->answersForControl = false;  // a reading under the button, which leaves the field's touches alone
 
     CheatSheet sheet(screen, "DebugPanel", "cheats_panel");
     panel.scrollView = sheet.List();

@@ -35,7 +35,10 @@ int BurstsBetween(const ParticleSettings& settings, float from, float to) {
 /// Draws the particles of its parent node as a part of a canvas.
 class ParticleGraphic : public Graphic {
 public:
-    explicit ParticleGraphic(ParticleSystem& system) : system_(system) { blocksPointer = false; }
+    explicit ParticleGraphic(ParticleSystem& system) : system_(system) {
+        blocksPointer = false;
+        answersForControl = false;
+    }
 
     void Draw(DrawList& list, float opacity) override {
         if (!system_ || system_->ParticleCount() == 0) return;

@@ -37,6 +37,7 @@ public:
     void SetNativeSize() { Box().Size(sprite.Size()); }
 
     void Draw(DrawList& list, float opacity) override;
+    bool DrawsAt(Vec2 point) override { return fillAmount > 0 && PictureRect().Contains(point); }
 
 private:
     Rect PictureRect();

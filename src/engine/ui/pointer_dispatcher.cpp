@@ -17,12 +17,25 @@ std::vector<ShownGraphic> SettledGraphics() {
     return Canvas::ShownGraphics();
 }
 
+/// Whether the node, or one above it, hears presses: whether what it draws is a part of a control.
+bool IsInControl(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (at->GetComponent<PressHandler>()) return true;
+    }
+    return false;
+}
+
+/// A graphic that blocks takes the pointer on its whole rectangle. One that lets it through still takes it for its
+/// control where it draws, so that a control answers on all of itself and lets what lies behind answer elsewhere.
 bool Covers(const ShownGraphic& shown, Vec2 point) {
     const auto& [graphic, state] = shown;
-    if (!graphic->blocksPointer || !state.blocksPointer || !state.clip.Contains(point)) return false;
-    if (state.toCanvas.Determinant() == 0) return false;
-    const Rect padded = graphic->Box().LocalRect().Expanded(graphic->touchPadding);
-    return padded.Contains(state.toCanvas.Inverse() * point) && !graphic->GetNode().IsDoomed();
+    if (!state.blocksPointer || !state.clip.Contains(point) || state.toCanvas.Determinant() == 0) return false;
+    if (!graphic->blocksPointer && !graphic->answersForControl) return false;
+    if (graphic->GetNode().IsDoomed()) return false;
+    const Vec2 local = state.toCanvas.Inverse() * point;
+    if (graphic->blocksPointer) return graphic->Box().LocalRect().Expanded(graphic->touchPadding).Contains(local);
+    const bool shows = state.alpha * graphic->color.a > 0;
+    return shows && graphic->DrawsAt(local) && IsInControl(graphic->GetNode());
 }
 
 const ShownGraphic* Topmost(const std::vector<ShownGraphic>& shown, Vec2 point) {

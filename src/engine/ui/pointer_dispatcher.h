@@ -16,7 +16,8 @@ public:
     /// Delivers the frame's pointer events and wheel in the input phase. Each event is hit-tested afresh.
     void Run(Phase phase) override;
 
-    /// The node of the topmost graphic that blocks the pointer at this point of the screen; null when there is none.
+    /// The node of the topmost graphic that takes the pointer at this point of the screen: one that blocks it there, or
+    /// a drawing of a control. Null when there is none.
     static Node* HitTest(Vec2 screenPoint);
     /// The node that a press at this point would go to; null when nothing enabled would take it.
     static Node* PressTarget(Vec2 screenPoint);

@@ -86,23 +86,39 @@ const TextLayout& Text::CurrentLayout() {
 }
 
 template <class Visit>
-void Text::ForEachPlaced(Visit visit) {
+void Text::ForEachLine(Visit visit) {
     const TextLayout& layout = CurrentLayout();
     const Rect rect = Box().LocalRect();
     const Vec2 align = AnchorFraction(style.align);
-    const float capHeight = Font::Get(style.weight).CapHeight(1);
 
     float lineBottom = rect.min.y + (rect.Size().y - layout.size.y) * align.y + layout.size.y;
     for (const TextLine& line : layout.lines) {
         lineBottom -= &line == layout.lines.data() ? line.height : line.height * style.lineSpacing;
+        visit(line, rect.min.x + (rect.Size().x - line.width) * align.x, lineBottom);
+    }
+}
+
+template <class Visit>
+void Text::ForEachPlaced(Visit visit) {
+    const float fontSize = CurrentLayout().fontSize;
+    const float capHeight = Font::Get(style.weight).CapHeight(1);
+    ForEachLine([&](const TextLine& line, float left, float bottom) {
         // Capitals sit in the middle of the line, which also centres kana and kanji.
-        Vec2 pen(rect.min.x + (rect.Size().x - line.width) * align.x, lineBottom + line.height * (1 - capHeight) / 2);
+        Vec2 pen(left, bottom + line.height * (1 - capHeight) / 2);
         for (int i = line.begin; i < line.end; ++i) {
-            const float advance = measures_[i].advance * layout.fontSize;
-            visit(chars_[i], pen, chars_[i].scale * layout.fontSize, advance);
+            const float advance = measures_[i].advance * fontSize;
+            visit(chars_[i], pen, chars_[i].scale * fontSize, advance);
             pen.x += advance;
         }
-    }
+    });
+}
+
+bool Text::DrawsAt(Vec2 point) {
+    bool drawn = false;
+    ForEachLine([&](const TextLine& line, float left, float bottom) {
+        drawn = drawn || Rect{{left, bottom}, {left + line.width, bottom + line.height}}.Contains(point);
+    });
+    return drawn;
 }
 
 const Glyph& Text::GlyphOf(Font& font, int index, float size, bool outline, float glyphScale) {

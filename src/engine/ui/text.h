@@ -31,7 +31,8 @@ struct TextStyle {
 };
 
 /// A text in the UI: either a string, or a term that it shows in the current language. It is laid out again only when
-/// its content, style or rectangle has changed. The pointer passes through it unless `blocksPointer` is set.
+/// its content, style or rectangle has changed. The pointer passes through it unless `blocksPointer` is set, or it is
+/// a part of a control, which then answers on its lines.
 class Text : public Graphic {
 public:
     TextStyle style;
@@ -61,10 +62,15 @@ public:
     static void SetInlineSprites(std::vector<Sprite> sprites);
 
     void Draw(DrawList& list, float opacity) override;
+    /// On its lines, not on the rest of its rectangle.
+    bool DrawsAt(Vec2 point) override;
 
 private:
     void Measure();
     const TextLayout& CurrentLayout();
+    /// Calls `visit(line, left, bottom)` for each line, with its left end and the bottom of its height.
+    template <class Visit>
+    void ForEachLine(Visit visit);
     /// Calls `visit(character, pen, fontSize, advance)` for each character that is shown, with the pen on the baseline.
     template <class Visit>
     void ForEachPlaced(Visit visit);

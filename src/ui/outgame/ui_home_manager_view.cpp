@@ -1,3 +1,4 @@
+#include "framework/ui/button/simple_handlers.h"
 #include "ui/outgame/home_views.h"
 
 namespace duskrun {
@@ -16,12 +17,16 @@ Node& AddEntryColumn(Node& menu, std::string name, Anchor corner, Vec2 position)
     return column;
 }
 
+/// The whole panel is one button: the picture with its hint, the name above it and the best record. Its rectangle is
+/// the picture's, and the rest answers where it is drawn. Only the picture sinks under a finger.
 UI_Home_CenterStageInfoMgr& AddStagePanel(UI_HomeManager& home) {
-    Node& box = AddBox(home.GetNode(), "StagePanel").At(0, 130).Size(720, 1000);
+    Node& box = AddBox(home.GetNode(), "StagePanel").At(0, 30).Size(720, 660);
     auto& panel = box.Add<UI_Home_CenterStageInfoMgr>();
-    AddGlow(box, "Glow", kMain.WithAlpha(0.55f)).At(0, -90).Size(1150);
-    const auto picture = AddPressArea(box, "StagePicture").At(0, -100).Size(720, 660);
-    picture->onClick.Bind(panel, &UI_Home_CenterStageInfoMgr::ClickCallBack_StageSelect);
+    QXButton& button = MakeButton(box);
+    button.onClick.Bind(panel, &UI_Home_CenterStageInfoMgr::ClickCallBack_StageSelect);
+    AddGlow(box, "Glow", kMain.WithAlpha(0.55f)).At(0, 10).Size(1150);
+    Node& picture = AddBox(box, "StagePicture").Stretch();
+    button.GetComponent<QXButtonSimpleScale>()->scaleChangeTransform = picture;
     const auto image = AddIcon(picture, "Picture").Size(740, 650);
     Float(image, 10, 3.2f);
     panel.stageImage = image;
@@ -29,8 +34,8 @@ UI_Home_CenterStageInfoMgr& AddStagePanel(UI_HomeManager& home) {
     AddLabel(hint, "Text", "home_change_stage", kNumber.Sized(32)).Stretch({20, 0, 50, 0});
     AddIcon(hint, "Arrow", "icons/ui/arrow_right", 44).Anchor(Anchor::Right).At(-14, 0);
 
-    panel.nameText = AddRibbon(box, "StageName", "").At(0, 410).Size(730, 136)->label;
-    const auto best = AddImage(box, "Best", "ui/pill").At(0, 290).Size(520, 70);
+    panel.nameText = AddRibbon(box, "StageName", "").At(0, 510).Size(730, 136)->label;
+    const auto best = AddImage(box, "Best", "ui/pill").At(0, 390).Size(520, 70);
     AddIcon(best, "Trophy", "icons/ui/trophy", 76).Anchor(Anchor::Left).At(-6, 0);
     panel.bestText = AddText(best, "Text", "", kNumber).Stretch({70, 0, 20, 0});
     return panel;

@@ -94,12 +94,17 @@ Placed<Tag> AddTag(Node& parent, std::string name, std::string term, Color color
 
 Placed<Image> AddRays(Node& parent, std::string name, Color color) {
     const auto glow = AddGlow(parent, std::move(name), color).Size(kRaysSize);
-    Spin(AddImage(glow, "Beams", "ui/rays", color).Stretch());
+    const auto beams = AddImage(glow, "Beams", "ui/rays", color).Stretch();
+    beams->answersForControl = false;
+    Spin(beams);
     return glow;
 }
 
 Placed<Image> AddGlow(Node& parent, std::string name, Color color) {
-    return AddImage(parent, std::move(name), "ui/glow", color).Size(kGlowSize);
+    // A tap beside a button that it lights goes to what lies there.
+    const auto glow = AddImage(parent, std::move(name), "ui/glow", color).Size(kGlowSize);
+    glow->answersForControl = false;
+    return glow;
 }
 
 Placed<Graphic> AddBackdrop(Node& parent, std::string name) {

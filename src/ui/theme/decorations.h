@@ -32,9 +32,11 @@ public:
 /// It starts as 160 x 54. For a text that is no term, leave the term empty and set `label`.
 Placed<Tag> AddTag(Node& parent, std::string name, std::string term, Color color = kDanger);
 
-/// Slowly turning rays of light with a glow, to lie behind a reward. They start as 700 x 700.
+/// Slowly turning rays of light with a glow, to lie behind a reward. They start as 700 x 700. Like a glow they take no
+/// presses, even on a button.
 Placed<Image> AddRays(Node& parent, std::string name = "Rays", Color color = kGold);
-/// A soft round light. It starts as 400 x 400.
+/// A soft round light. It starts as 400 x 400. It takes no presses, even on a button: it lies around the button and is
+/// no part of it.
 Placed<Image> AddGlow(Node& parent, std::string name = "Glow", Color color = kGold);
 
 /// The dusk sky behind a menu. It fills its parent and keeps the pointer from what lies under it.

@@ -16,6 +16,7 @@ public:
     void Draw(DrawList& list, float opacity) override {
         if (sprite) Image::Draw(list, opacity);
     }
+    bool DrawsAt(Vec2 point) override { return sprite && Image::DrawsAt(point); }
 };
 
 }  // namespace

@@ -55,11 +55,11 @@ Placed<Text> AddLabel(Node& parent, std::string name, std::string term, const La
 /// A string as it stands.
 Placed<Text> AddText(Node& parent, std::string name, std::string text = {}, const LabelStyle& style = kBody);
 
-/// A picture that keeps its proportions and lets the pointer through. With no address it shows nothing until it is
-/// given a sprite.
+/// A picture that keeps its proportions and lets the pointer through, unless it lies in a button: then it is a part
+/// of the button. With no address it shows nothing until it is given a sprite.
 Placed<Image> AddIcon(Node& parent, std::string name, std::string_view address = {}, float size = 100);
-/// A picture stretched (or nine-sliced) over its rectangle, which starts at the picture's size. It lets the pointer
-/// through. With no address it is a plain rectangle.
+/// A picture stretched (or nine-sliced) over its rectangle, which starts at the picture's size. Like an icon it lets
+/// the pointer through, or is a part of the button that it lies in. With no address it is a plain rectangle.
 Placed<Image> AddImage(Node& parent, std::string name, std::string_view address, Color tint = Color::White());
 
 }  // namespace duskrun::theme

@@ -1,6 +1,9 @@
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/masks.h"
 #include "engine/ui/pointer_dispatcher.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_test.h"
 
 namespace duskrun {
@@ -27,6 +30,25 @@ protected:
             note(trigger.dragEnded, "end");
         }
         return trigger;
+    }
+    /// A plain rectangle that lets the pointer through, as a badge or a decoration does, `at` from its parent's middle.
+    static Image& AddDrawing(Node& parent, const std::string& name, Vec2 at, float size) {
+        Image& drawing = AddBox(parent, name).Size(size, size).At(at).Add<Image>();
+        drawing.blocksPointer = false;
+        return drawing;
+    }
+    /// The listeners that hear a click from a tap there.
+    std::string ClickedAt(Vec2 point) {
+        TakeHeard();
+        Tap(point);
+        std::string clicked;
+        for (size_t end = heard.find(".click"); end != std::string::npos; end = heard.find(".click", end + 1)) {
+            const size_t space = heard.rfind(' ', end);
+            const size_t begin = space == std::string::npos ? 0 : space + 1;
+            clicked += heard.substr(begin, end - begin) + " ";
+        }
+        TakeHeard();
+        return clicked;
     }
     std::string TakeHeard() { return std::exchange(heard, {}); }
     static std::string HitName(Vec2 point) {
@@ -88,6 +110,94 @@ TEST_F(PointerTest, WhatIsClippedIsNotHit) {
     RectTransform::Of(wide).At(-100, 0);
     EXPECT_EQ(HitName(kMiddle + Vec2(100, 0)), "");
     EXPECT_EQ(HitName(PointerDispatcher::FindReachablePoint(wide).value()), "wide");
+}
+
+/// A button in the middle of the screen, before what lies behind it, with a badge that stands out past its top right
+/// corner.
+class DrawnPartTest : public PointerTest {
+protected:
+    static constexpr Vec2 kOnBadgeOutside = kMiddle + Vec2(120, 120);
+
+    PointerTrigger& back = AddListener(canvas, "back", 1900);
+    PointerTrigger& button = AddListener(canvas, "button", 200);
+    Image& badge = AddDrawing(button.GetNode(), "badge", {100, 100}, 60);
+};
+
+TEST_F(DrawnPartTest, AControlAnswersWhereverItDrawsAndWhatLiesBehindAnswersBesideIt) {
+    Text& label = AddBox(button.GetNode(), "label").Size(400, 50).At(0, -125).Add<Text>();
+    label.SetText("OK");
+    AddDrawing(canvas, "loose", {0, 300}, 100);
+    AddDrawing(button.GetNode(), "glow", {0, 0}, 500).answersForControl = false;
+    AddDrawing(button.GetNode(), "faded", {-100, 100}, 60).color.a = 0;
+
+    struct Case {
+        const char* where;
+        Vec2 point;
+        const char* clicked;
+    };
+    const Case cases[] = {
+        {"the button's middle", kMiddle, "button "},
+        {"the badge, past the button's corner", kOnBadgeOutside, "button "},
+        {"beside the badge", kMiddle + Vec2(140, 120), "back "},
+        {"between the badge and the button's side", kMiddle + Vec2(120, 40), "back "},
+        {"the label's word, under the button", kMiddle + Vec2(0, -125), "button "},
+        {"the label's rectangle, beyond its word", kMiddle + Vec2(180, -125), "back "},
+        {"a picture that belongs to no control", kMiddle + Vec2(0, 300), "back "},
+        {"a glow around the button", kMiddle + Vec2(200, 0), "back "},
+        {"a drawing as clear as glass", kMiddle + Vec2(-120, 120), "back "},
+    };
+    for (const Case& test : cases) EXPECT_EQ(ClickedAt(test.point), test.clicked) << test.where;
+
+    const std::optional<Vec2> reachable = PointerDispatcher::FindReachablePoint(badge.GetNode());
+    ASSERT_TRUE(reachable);
+    EXPECT_EQ(HitName(*reachable), "badge");
+    EXPECT_EQ(PointerDispatcher::PressTarget(*reachable), &button.GetNode());
+}
+
+TEST_F(DrawnPartTest, ADrawingAnswersOnlyWhereTheMaskLetsItShow) {
+    RectTransform& window = AddBox(canvas, "Window").Size(300, 300);
+    window.Add<RectClip>();
+    button.GetNode().SetParent(&window.GetNode());
+    RectTransform::Of(badge.GetNode()).At(150, 0).Size(100, 100);  // from 100 to 200 right of the middle
+    EXPECT_EQ(ClickedAt(kMiddle + Vec2(125, 0)), "button ");
+    EXPECT_EQ(ClickedAt(kMiddle + Vec2(175, 0)), "back ") << "beyond the window";
+}
+
+TEST_F(DrawnPartTest, ADrawingOfAControlThatTakesNoPressesDoesAsItsMiddleDoes) {
+    const auto expectLikeTheMiddle = [&](const char* state) {
+        const std::string middle = ClickedAt(kMiddle);
+        EXPECT_EQ(ClickedAt(kOnBadgeOutside), middle) << state;
+    };
+    CanvasGroup& group = button.GetNode().Add<CanvasGroup>();
+    group.interactable = false;
+    expectLikeTheMiddle("not interactable");
+    group.interactable = true;
+    group.blocksPointer = false;
+    expectLikeTheMiddle("letting the pointer through");
+    group.blocksPointer = true;
+    button.SetEnabled(false);
+    expectLikeTheMiddle("disabled");
+}
+
+TEST_F(PointerTest, ADragFromTheDrawingOfACellScrollsItsListAndWhatTheViewCutsOffIsNotHit) {
+    AddListener(canvas, "back", 1900);
+    ScrollView& view = ScrollView::AddTo(AddBox(canvas, "View").Size(600, 600));  // its top 300 above the middle
+    view.content->Height(3000);
+    PointerTrigger& cell = AddListener(*view.content, "cell", 200);
+    RectTransform::Of(cell.GetNode()).Anchor(Anchor::Top).At(0, -50);  // from 50 to 250 above the middle
+    AddDrawing(cell.GetNode(), "badge", {100, 120}, 120);              // from 240 to 360 above the middle
+
+    const Vec2 onBadge = kMiddle + Vec2(130, 240);
+    Drag(onBadge, onBadge + Vec2(0, 300));
+    Up(onBadge + Vec2(0, 300));
+    EXPECT_GT(view.ScrollPosition(), 200);
+    const std::string heard = TakeHeard();
+    EXPECT_NE(heard.find("cell.down"), std::string::npos) << heard;
+    EXPECT_EQ(heard.find("cell.click"), std::string::npos) << heard;
+
+    view.SetScrollPosition(0);
+    EXPECT_EQ(ClickedAt(onBadge), "cell ");
+    EXPECT_EQ(ClickedAt(kMiddle + Vec2(130, 315)), "back ") << "above the view";
 }
 
 TEST_F(PointerTest, ADisabledButtonKeepsThePressFromThePopupBehindIt) {
