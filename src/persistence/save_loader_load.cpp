@@ -193,7 +193,11 @@ void SaveLoader::ReadOrCreateRecord() {
         playerSaveData_Loaded = std::make_shared<PlayerSaveData>(ReadRecord(File()));
     } catch (const std::exception&) {
         Log("<color=color.yellow>PlayerSaveData and DebugData are not exist. create new saveData</color>");
-        Save(Create_NewPlayerSaveData());
+        const std::shared_ptr<PlayerSaveData> record = Create_NewPlayerSaveData();
+        // The seven days begin by the device's clock, and their tabs open by network time: a clock far ahead would keep
+        // them shut for this whole first session.
+        BringBackMomentsFarAhead(*record);
+        Save(record);
         return;
     }
     if (MendMoments(File().Path(), *playerSaveData_Loaded)) Save();

@@ -652,7 +652,7 @@ TEST_F(StoreTest, AMomentFarAheadOfTheClockComesBackToNowAndPaysNothing) {
 
 // The seven days' tabs and remaining time go by network time, and so does the rule for a start far ahead: the device's
 // clock set back alone moves nothing, while a start stamped by a clock a year ahead lies a year ahead of network time
-// too, and comes back.
+// too, and comes back, whether the record is an old one or a new one.
 TEST_F(StoreTest, TheSevenDaysStartIsFarAheadOnlyOfNetworkTime) {
     LocalTimeServer server;
     settings.timeServer = fmt::format("127.0.0.1:{}", server.Address().port);
@@ -687,6 +687,16 @@ TEST_F(StoreTest, TheSevenDaysStartIsFarAheadOnlyOfNetworkTime) {
     EXPECT_EQ(Player().startDash7DayCarnivalData.GetElapsedDay(), 0);
     EXPECT_EQ(Stored().startDash7DayCarnivalData.startTime, Player().startDash7DayCarnivalData.startTime);
     EXPECT_EQ(warnings.size(), 1u);
+
+    // A new save's seven days begin by the device's clock, which is held to the same rule from the first session on.
+    Quit();
+    fs::remove_all(folder.Path());
+    fs::create_directory(folder.Path());
+    warnings.clear();
+    launchWithNetworkTimeAhead(TimeSpan::FromDays(-40));
+    EXPECT_EQ(Player().startDash7DayCarnivalData.GetElapsedDay(), 0) << "the first day, not 40 days before it";
+    EXPECT_EQ(Stored().startDash7DayCarnivalData.startTime, Player().startDash7DayCarnivalData.startTime);
+    EXPECT_THAT(warnings, Contains(HasSubstr("startDash7DayCarnivalData.startTime")));
 }
 
 // Until the time server answers, the clock stands before any stamp, which must not pass for a stamp from a wrong time.
