@@ -932,12 +932,32 @@ TEST_F(StoreTest, TheOlderFileStaysUntilItsRecordHasBeenWritten) {
     EXPECT_EQ(Stored().rank, 12);
 }
 
+// An older file that holds no save of ours, in a form that does not read or as a record without its list of items,
+// would put a player without items in place of the current save. It is left where it is, and the current save is used.
 TEST_F(StoreTest, AnUnreadableOlderFileIsLeftAlone) {
     SaveRank(5);
-    WriteFileAtomically(OlderPath(), "not a save");
-    Launch();
-    EXPECT_EQ(Player().rank, 5);
-    EXPECT_EQ(ReadFile(OlderPath()), "not a save");
+    PlayerSaveData older;
+    older.rank = 12;
+    const auto withRecord = [&](const std::string& text) {
+        return [this, text] { SaveFile(OlderPath(), {}).Write(SaveLoader::key_playerSaveData, text); };
+    };
+    const std::pair<const char*, std::function<void()>> olderFiles[] = {
+        {"not a save", [&] { WriteFileAtomically(OlderPath(), "not a save"); }},
+        {"{}", withRecord("{}")},
+        {"items null", withRecord(WithMember(older, "S_ItemDatas", nullptr))},
+        {"items a number", withRecord(WithMember(older, "S_ItemDatas", 5))},
+    };
+    for (const auto& [what, write] : olderFiles) {
+        SCOPED_TRACE(what);
+        write();
+        const std::string bytes = ReadFile(OlderPath());
+        Launch();
+        EXPECT_EQ(Player().rank, 5);
+        EXPECT_EQ(Stored().rank, 5);
+        EXPECT_EQ(ReadFile(OlderPath()), bytes);
+        EXPECT_THAT(FilesKeptAside(".replaced-"), testing::IsEmpty());
+        fs::remove(OlderPath());
+    }
 }
 
 // Whatever stands at a save's name, the launch must end: a pipe would wait for a writer for good, and a device or a
