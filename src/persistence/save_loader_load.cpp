@@ -82,17 +82,21 @@ void ReadPatrolTimeInDateText(PlayerSaveData& record) {
 
 /// Every record that the game writes holds its list of items, empty or not, as a list, as it holds every list. A record
 /// without one is no save of ours, such as `{}`, and nothing in it is worth mending: its fields would all be defaults.
-/// One whose list is null would read as a player without items.
-PlayerSaveData ReadRecord(SaveFile& file) {
-    const std::string text = file.Read(SaveLoader::key_playerSaveData);
+/// One whose list is null would read as a player without items. This holds for an older file's record as for the
+/// save's.
+PlayerSaveData RecordOfOurs(const std::string& text, const std::filesystem::path& from) {
     PlayerSaveData record = FromRecordText<PlayerSaveData>(text);
     const nlohmann::json members = nlohmann::json::parse(text);
     const auto items = members.find("S_ItemDatas");
     if (items == members.end() || !items->is_array()) {
-        throw SaveError(fmt::format("{} holds a record without its list of items", file.Path().string()));
+        throw SaveError(fmt::format("{} holds a record without its list of items", from.string()));
     }
     ReadPatrolTimeInDateText(record);
     return record;
+}
+
+PlayerSaveData ReadRecord(SaveFile& file) {
+    return RecordOfOurs(file.Read(SaveLoader::key_playerSaveData), file.Path());
 }
 
 /// A copy is sound when it holds a record of ours whose every moment reads. A record that lacks the day stamp holds
@@ -193,7 +197,11 @@ void SaveLoader::ReadOrCreateRecord() {
         playerSaveData_Loaded = std::make_shared<PlayerSaveData>(ReadRecord(File()));
     } catch (const std::exception&) {
         Log("<color=color.yellow>PlayerSaveData and DebugData are not exist. create new saveData</color>");
-        Save(Create_NewPlayerSaveData());
+        const std::shared_ptr<PlayerSaveData> record = Create_NewPlayerSaveData();
+        // The seven days begin by the device's clock, and their tabs open by network time: a clock far ahead would keep
+        // them shut for this whole first session.
+        BringBackMomentsFarAhead(*record);
+        Save(record);
         return;
     }
     if (MendMoments(File().Path(), *playerSaveData_Loaded)) Save();
@@ -238,8 +246,7 @@ bool SaveLoader::MigrateOlderFile() {
     Log("暗号化前のdata => 移行して削除");
     std::shared_ptr<PlayerSaveData> record;
     try {
-        record = std::make_shared<PlayerSaveData>(FromRecordText<PlayerSaveData>(recordText));
-        ReadPatrolTimeInDateText(*record);
+        record = std::make_shared<PlayerSaveData>(RecordOfOurs(recordText, older.Path()));
         // Without readable moments the next launch would take the migrated record for a damaged one.
         MendMoments(older.Path(), *record);
         // Moved in, the record is held to the clock like the save's own, before anything reads it. Before the time

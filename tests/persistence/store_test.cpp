@@ -652,7 +652,7 @@ TEST_F(StoreTest, AMomentFarAheadOfTheClockComesBackToNowAndPaysNothing) {
 
 // The seven days' tabs and remaining time go by network time, and so does the rule for a start far ahead: the device's
 // clock set back alone moves nothing, while a start stamped by a clock a year ahead lies a year ahead of network time
-// too, and comes back.
+// too, and comes back, whether the record is an old one or a new one.
 TEST_F(StoreTest, TheSevenDaysStartIsFarAheadOnlyOfNetworkTime) {
     LocalTimeServer server;
     settings.timeServer = fmt::format("127.0.0.1:{}", server.Address().port);
@@ -687,6 +687,16 @@ TEST_F(StoreTest, TheSevenDaysStartIsFarAheadOnlyOfNetworkTime) {
     EXPECT_EQ(Player().startDash7DayCarnivalData.GetElapsedDay(), 0);
     EXPECT_EQ(Stored().startDash7DayCarnivalData.startTime, Player().startDash7DayCarnivalData.startTime);
     EXPECT_EQ(warnings.size(), 1u);
+
+    // A new save's seven days begin by the device's clock, which is held to the same rule from the first session on.
+    Quit();
+    fs::remove_all(folder.Path());
+    fs::create_directory(folder.Path());
+    warnings.clear();
+    launchWithNetworkTimeAhead(TimeSpan::FromDays(-40));
+    EXPECT_EQ(Player().startDash7DayCarnivalData.GetElapsedDay(), 0) << "the first day, not 40 days before it";
+    EXPECT_EQ(Stored().startDash7DayCarnivalData.startTime, Player().startDash7DayCarnivalData.startTime);
+    EXPECT_THAT(warnings, Contains(HasSubstr("startDash7DayCarnivalData.startTime")));
 }
 
 // Until the time server answers, the clock stands before any stamp, which must not pass for a stamp from a wrong time.
@@ -922,12 +932,32 @@ TEST_F(StoreTest, TheOlderFileStaysUntilItsRecordHasBeenWritten) {
     EXPECT_EQ(Stored().rank, 12);
 }
 
+// An older file that holds no save of ours, in a form that does not read or as a record without its list of items,
+// would put a player without items in place of the current save. It is left where it is, and the current save is used.
 TEST_F(StoreTest, AnUnreadableOlderFileIsLeftAlone) {
     SaveRank(5);
-    WriteFileAtomically(OlderPath(), "not a save");
-    Launch();
-    EXPECT_EQ(Player().rank, 5);
-    EXPECT_EQ(ReadFile(OlderPath()), "not a save");
+    PlayerSaveData older;
+    older.rank = 12;
+    const auto withRecord = [&](const std::string& text) {
+        return [this, text] { SaveFile(OlderPath(), {}).Write(SaveLoader::key_playerSaveData, text); };
+    };
+    const std::pair<const char*, std::function<void()>> olderFiles[] = {
+        {"not a save", [&] { WriteFileAtomically(OlderPath(), "not a save"); }},
+        {"{}", withRecord("{}")},
+        {"items null", withRecord(WithMember(older, "S_ItemDatas", nullptr))},
+        {"items a number", withRecord(WithMember(older, "S_ItemDatas", 5))},
+    };
+    for (const auto& [what, write] : olderFiles) {
+        SCOPED_TRACE(what);
+        write();
+        const std::string bytes = ReadFile(OlderPath());
+        Launch();
+        EXPECT_EQ(Player().rank, 5);
+        EXPECT_EQ(Stored().rank, 5);
+        EXPECT_EQ(ReadFile(OlderPath()), bytes);
+        EXPECT_THAT(FilesKeptAside(".replaced-"), testing::IsEmpty());
+        fs::remove(OlderPath());
+    }
 }
 
 // Whatever stands at a save's name, the launch must end: a pipe would wait for a writer for good, and a device or a
