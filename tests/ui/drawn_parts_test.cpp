@@ -27,12 +27,31 @@ protected:
     static Node& StarOf(UI_ItemElement& cell) { return *cell.starLevel->sizeObject; }
 };
 
-TEST_F(DrawnPartsTest, EveryPartOfTheStagePanelOpensTheStageList) {
+// Each part is tapped at its side away from the picture's middle, the way the picture shrinks under a finger: a quick
+// tap, and one that rests until the picture has sunk.
+TEST_F(DrawnPartsTest, EveryPartOfTheStagePanelOpensTheStageListHoweverLongTheFingerRests) {
     Start({.clearedStages = 1});
-    for (const char* part : {"StagePicture/Hint", "StageName", "Best"}) {
-        TapOuterPart(part, "StagePanel");
-        EXPECT_TRUE(driver->IsShown("StageSelect")) << part;
-        Press("Back");
+    struct Case {
+        const char* part;
+        Vec2 fraction;  // of its rectangle, from the bottom left
+    };
+    const Case cases[] = {
+        {"StagePicture/Hint", {0.5f, 0.08f}},
+        {"StageName", {0.5f, 0.92f}},
+        {"Best", {0.97f, 0.5f}},
+        {"StagePicture/Picture", {0.01f, 0.5f}},
+    };
+    for (const Case& test : cases) {
+        for (const float rest : {0.0f, 0.3f}) {
+            driver->Wait(0.3f);
+            const Rect rect = RectTransform::Of(driver->Find(test.part)).WorldRect();
+            driver->Press(rect.min + rect.Size() * test.fraction);
+            driver->Wait(rest);
+            driver->Release();
+            driver->Step(2);
+            EXPECT_TRUE(driver->IsShown("StageSelect")) << test.part << (rest > 0 ? ", held" : ", tapped");
+            if (driver->IsShown("StageSelect")) Press("Back");
+        }
     }
     // Beside the best record the panel draws only its glow, and the home screen stays.
     const Rect best = RectTransform::Of(driver->Find("StagePanel/Best")).WorldRect();

@@ -1,4 +1,5 @@
 #include "data/data_base.h"
+#include "engine/ui/pointer_dispatcher.h"
 #include "persistence/save_mission.h"
 #include "services/clock/ntp_date.h"
 #include "support/home_test.h"
@@ -33,6 +34,29 @@ TEST_F(GoalsTest, TheChestsPointsLieUnderTheGaugeInsideTheirPanel) {
         driver->Tap("Close");
         driver->Wait(0.5f);
     }
+}
+
+// The chest shrinks under a finger, and its number under the gauge stays where it was drawn.
+TEST_F(GoalsTest, AFingerRestingOnTheLowerPartOfAReadyChestsPointsOpensIt) {
+    SaveMission::SaveMissionCountUp_OpenChest();
+    Press("OpenMissions");
+    for (int claim = 0; claim < 2; ++claim) {
+        Press("Claim");
+        driver->Wait(1.5f);
+        CloseItems();
+    }
+    driver->Wait(0.5f);
+    Node& chest = driver->Find("Gauge/Chest1");
+    const Rect points = RectTransform::Of(driver->Find("Gauge/Chest1/Points")).WorldRect();
+    Vec2 lowest(points.Center().x, points.min.y);
+    while (lowest.y < points.max.y && PointerDispatcher::PressTarget(lowest) != &chest) ++lowest.y;
+    ASSERT_LT(lowest.y, points.max.y) << "the number answers for its chest";
+
+    driver->Press(lowest + Vec2(0, 1));
+    driver->Wait(0.3f);
+    driver->Release();
+    driver->Wait(0.5f);
+    EXPECT_TRUE(driver->IsShown("ItemsObtained"));
 }
 
 TEST_F(GoalsTest, SwitchingTabsDuringAClaimClaimsNothingElse) {

@@ -10,6 +10,8 @@ using namespace theme;
 constexpr Vec2 kEntrySize{156, 176};
 constexpr float kStartRowY = 150;
 constexpr float kSideButtonSize = 112;
+constexpr Vec2 kStagePictureSize{720, 660};
+constexpr float kStageHintHeight = 64;
 
 Node& AddEntryColumn(Node& menu, std::string name, Anchor corner, Vec2 position) {
     const auto column = AddColumn(menu, std::move(name), 18).Anchor(corner).At(position).Width(kEntrySize.x);
@@ -17,25 +19,34 @@ Node& AddEntryColumn(Node& menu, std::string name, Anchor corner, Vec2 position)
     return column;
 }
 
-/// The whole panel is one button: the picture with its hint, the name above it and the best record. Its rectangle is
-/// the picture's, and the rest answers where it is drawn. Only the picture sinks under a finger.
+/// The whole panel is one button: the picture with the hint that hangs under it, the name above it and the best
+/// record. Only the picture and its hint sink under a finger, and the panel's rectangle takes in both: were the hint
+/// outside it, a finger on the hint's lower part would be left behind as the hint rose, and the tap would be lost.
+/// The name and the best record stay still, and answer where they are drawn.
 UI_Home_CenterStageInfoMgr& AddStagePanel(UI_HomeManager& home) {
-    Node& box = AddBox(home.GetNode(), "StagePanel").At(0, 30).Size(720, 660);
+    // From the panel's middle to the picture's, which lies 30 above the menu's.
+    const Vec2 picturesMiddle(0, kStageHintHeight / 2);
+    Node& box = AddBox(home.GetNode(), "StagePanel")
+                    .At(Vec2(0, 30) - picturesMiddle)
+                    .Size(kStagePictureSize + Vec2(0, kStageHintHeight));
     auto& panel = box.Add<UI_Home_CenterStageInfoMgr>();
     QXButton& button = MakeButton(box);
     button.onClick.Bind(panel, &UI_Home_CenterStageInfoMgr::ClickCallBack_StageSelect);
-    AddGlow(box, "Glow", kMain.WithAlpha(0.55f)).At(0, 10).Size(1150);
-    Node& picture = AddBox(box, "StagePicture").Stretch();
+    AddGlow(box, "Glow", kMain.WithAlpha(0.55f)).At(picturesMiddle + Vec2(0, 10)).Size(1150);
+    Node& picture = AddBox(box, "StagePicture").At(picturesMiddle).Size(kStagePictureSize);
     button.GetComponent<QXButtonSimpleScale>()->scaleChangeTransform = picture;
     const auto image = AddIcon(picture, "Picture").Size(740, 650);
     Float(image, 10, 3.2f);
     panel.stageImage = image;
-    const auto hint = AddImage(picture, "Hint", "ui/pill").Anchor(Anchor::Bottom).At(0, -64).Size(380, 64);
+    const auto hint = AddImage(picture, "Hint", "ui/pill")
+                          .Anchor(Anchor::Bottom)
+                          .At(0, -kStageHintHeight)
+                          .Size(380, kStageHintHeight);
     AddLabel(hint, "Text", "home_change_stage", kNumber.Sized(32)).Stretch({20, 0, 50, 0});
     AddIcon(hint, "Arrow", "icons/ui/arrow_right", 44).Anchor(Anchor::Right).At(-14, 0);
 
-    panel.nameText = AddRibbon(box, "StageName", "").At(0, 510).Size(730, 136)->label;
-    const auto best = AddImage(box, "Best", "ui/pill").At(0, 390).Size(520, 70);
+    panel.nameText = AddRibbon(box, "StageName", "").At(picturesMiddle + Vec2(0, 510)).Size(730, 136)->label;
+    const auto best = AddImage(box, "Best", "ui/pill").At(picturesMiddle + Vec2(0, 390)).Size(520, 70);
     AddIcon(best, "Trophy", "icons/ui/trophy", 76).Anchor(Anchor::Left).At(-6, 0);
     panel.bestText = AddText(best, "Text", "", kNumber).Stretch({70, 0, 20, 0});
     return panel;

@@ -1,6 +1,7 @@
 #include "ui/widgets/ui_treasure_button.h"
 
 #include "engine/anim/clip_player.h"
+#include "framework/ui/button/simple_handlers.h"
 #include "ui/theme/theme.h"
 
 namespace duskrun {
@@ -33,6 +34,9 @@ theme::Placed<UI_TreasureButton> AddTreasureButton(Node& parent, std::string nam
     press->onClick.Bind(button, &UI_TreasureButton::PushButton);
     AddGlow(press).Size(220).Hidden();
     Node& body = AddBox(press, "Body").Stretch();
+    // Only the chest shrinks under a finger. The number that hangs far below it stays still, so that a finger resting
+    // on its lower part is not left behind.
+    press->GetComponent<QXButtonSimpleScale>()->scaleChangeTransform = body;
     button.chestImage = AddIcon(body, "Chest", "icons/item/chest_small", 120);
     button.replaceItemImage = AddItemCell(body, "Reward", 120).Hidden();
     AddIcon(press, "Done", "icons/ui/check", 64).Anchor(Anchor::BottomRight).At(10, -6).Hidden();
