@@ -1,5 +1,6 @@
 #include <openssl/sha.h>
 
+#include <fmt/ranges.h>
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -80,29 +81,50 @@ void ReadPatrolTimeInDateText(PlayerSaveData& record) {
     }
 }
 
-/// Every record that the game writes holds its list of items, empty or not, as a list, as it holds every list. A record
-/// without one is no save of ours, such as `{}`, and nothing in it is worth mending: its fields would all be defaults.
-/// One whose list is null would read as a player without items. This holds for an older file's record as for the
-/// save's.
-PlayerSaveData RecordOfOurs(const std::string& text, const std::filesystem::path& from) {
-    PlayerSaveData record = FromRecordText<PlayerSaveData>(text);
-    const nlohmann::json members = nlohmann::json::parse(text);
+/// How much of the form that the game writes a record must keep to be read.
+enum class Form {
+    /// Every list and nested record in place, as a list or an object: what a sound copy holds.
+    Whole,
+    /// A null list or nested record is read as an empty one, when no copy is sound; the list of items must still be
+    /// there.
+    LastResort,
+};
+
+struct StoredRecord {
+    PlayerSaveData record;
+    /// Where the text held null for a list or a nested record, which a last resort reads as empty.
+    std::vector<std::string> nulls;
+};
+
+/// Every record that the game writes holds its lists and nested records, empty or not, as lists and objects. A record
+/// without its list of items is no save of ours, such as `{}`, and nothing in it is worth mending: its fields would all
+/// be defaults. One that holds null for a list or a nested record would read as a player without his equipment, stages
+/// or missions, and its first save would write that over the backup that has them. This holds for an older file's
+/// record as for the save's.
+StoredRecord RecordOfOurs(const std::string& text, const std::filesystem::path& from, Form form) {
+    nlohmann::ordered_json members = nlohmann::ordered_json::parse(text);
     const auto items = members.find("S_ItemDatas");
     if (items == members.end() || !items->is_array()) {
         throw SaveError(fmt::format("{} holds a record without its list of items", from.string()));
     }
-    ReadPatrolTimeInDateText(record);
-    return record;
+    StoredRecord stored;
+    stored.record = FromStoredJson<PlayerSaveData>(std::move(members), stored.nulls);
+    if (form == Form::Whole && !stored.nulls.empty()) {
+        throw SaveError(fmt::format("{} holds null for {}, where a record of the game holds a list or a record",
+                                    from.string(), fmt::join(stored.nulls, ", ")));
+    }
+    ReadPatrolTimeInDateText(stored.record);
+    return stored;
 }
 
-PlayerSaveData ReadRecord(SaveFile& file) {
-    return RecordOfOurs(file.Read(SaveLoader::key_playerSaveData), file.Path());
+StoredRecord ReadRecord(SaveFile& file, Form form) {
+    return RecordOfOurs(file.Read(SaveLoader::key_playerSaveData), file.Path(), form);
 }
 
-/// A copy is sound when it holds a record of ours whose every moment reads. A record that lacks the day stamp holds
-/// date text where the game writes tick text.
+/// A copy is sound when it holds a whole record of ours whose every moment reads. A record that lacks the day stamp
+/// holds date text where the game writes tick text.
 void CheckRecord(SaveFile& file) {
-    PlayerSaveData record = ReadRecord(file);
+    PlayerSaveData record = ReadRecord(file, Form::Whole).record;
     for (const StoredMoment& moment : kStoredMoments) {
         if (!ReadMoment(moment, record)) {
             throw SaveError(fmt::format("{} holds no readable {}: \"{}\"", file.Path().string(), moment.name,
@@ -111,8 +133,8 @@ void CheckRecord(SaveFile& file) {
     }
 }
 
-/// When no copy is sound, one whose moments alone do not read is better than none.
-void CheckRecordToMend(SaveFile& file) { ReadRecord(file); }
+/// When no copy is sound, one whose moments alone do not read, or that holds null for a list, is better than none.
+void CheckRecordToMend(SaveFile& file) { ReadRecord(file, Form::LastResort); }
 
 /// Sets each moment that does not read to one that pays nothing, and answers whether there was any.
 bool MendMoments(const std::filesystem::path& from, PlayerSaveData& record) {
@@ -192,9 +214,13 @@ std::shared_ptr<PlayerSaveData> SaveLoader::Load_PlayerSaveData() {
 }
 
 void SaveLoader::ReadOrCreateRecord() {
+    std::vector<std::string> nulls;
     try {
-        // The file holds the best copy by now; it has unreadable moments only when no copy is without them.
-        playerSaveData_Loaded = std::make_shared<PlayerSaveData>(ReadRecord(File()));
+        // The file holds the best copy by now; it has unreadable moments, or null lists, only when no copy is without
+        // them.
+        StoredRecord stored = ReadRecord(File(), Form::LastResort);
+        playerSaveData_Loaded = std::make_shared<PlayerSaveData>(std::move(stored.record));
+        nulls = std::move(stored.nulls);
     } catch (const std::exception&) {
         Log("<color=color.yellow>PlayerSaveData and DebugData are not exist. create new saveData</color>");
         const std::shared_ptr<PlayerSaveData> record = Create_NewPlayerSaveData();
@@ -204,7 +230,9 @@ void SaveLoader::ReadOrCreateRecord() {
         Save(record);
         return;
     }
-    if (MendMoments(File().Path(), *playerSaveData_Loaded)) Save();
+    for (const std::string& at : nulls)
+        LogWarning("{} holds null for {}; it is read as empty", File().Path().string(), at);
+    if (MendMoments(File().Path(), *playerSaveData_Loaded) || !nulls.empty()) Save();
     CheckSelectedStage();
     CheckTheClock();
 }
@@ -246,7 +274,7 @@ bool SaveLoader::MigrateOlderFile() {
     Log("暗号化前のdata => 移行して削除");
     std::shared_ptr<PlayerSaveData> record;
     try {
-        record = std::make_shared<PlayerSaveData>(RecordOfOurs(recordText, older.Path()));
+        record = std::make_shared<PlayerSaveData>(RecordOfOurs(recordText, older.Path(), Form::Whole).record);
         // Without readable moments the next launch would take the migrated record for a damaged one.
         MendMoments(older.Path(), *record);
         // Moved in, the record is held to the clock like the save's own, before anything reads it. Before the time

@@ -144,12 +144,18 @@ protected:
 
     /// Launches in a child that is killed as it begins to write the save file itself, and waits for its end.
     void LaunchKilledAtTheFirstWriteOfTheFile() {
+        LaunchKilledAt([](const fs::path& path, WriteStep) { return path.filename() == SaveLoader::path_playerData; });
+    }
+
+    /// Launches in a child that is killed at the first step of its writes for which `isTheStep` answers true, and
+    /// waits for its end.
+    void LaunchKilledAt(std::function<bool(const fs::path&, WriteStep)> isTheStep) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
-            SaveFile::onWriteStep = [](const fs::path& path, WriteStep) {
-                if (path.filename() == SaveLoader::path_playerData) kill(getpid(), SIGKILL);
+            SaveFile::onWriteStep = [isTheStep](const fs::path& path, WriteStep step) {
+                if (isTheStep(path, step)) kill(getpid(), SIGKILL);
             };
             SaveLoader::Inst->GetNode().Destroy();
             Step();
@@ -326,6 +332,109 @@ TEST_F(StoreTest, ARecordWithoutItsItemsGivesWayToTheBackup) {
         EXPECT_EQ(Player().rank, 1);
         EXPECT_EQ(Player().S_ItemDatas.size(), Tables().mSO_ItemData.ItemDatas.size());
         EXPECT_EQ(FilesKeptAside().size(), kept += 2);
+    }
+}
+
+/// The record's text with null at this place of it, such as `/S_StageDatas` or `/S_EquipItemDatas/1`.
+std::string WithNullAt(const PlayerSaveData& record, const std::string& place) {
+    nlohmann::ordered_json members = nlohmann::ordered_json::parse(ToRecordText(record));
+    members.at(nlohmann::ordered_json::json_pointer(place)) = nullptr;
+    return members.dump();
+}
+
+// The game writes every list and nested record as a list or an object, however empty. A copy that holds null for one,
+// at any depth, would read as a player without it: without equipment, stages or missions, with the seven days and the
+// statistics begun anew, and its first save would write that over the backup. It gives way to a sound backup, and is
+// kept aside. When no copy is sound, the record is still used, as with an unreadable moment, with an empty list or
+// record of defaults in that place. A list or record that is missing is no fault: an older record lacks it.
+TEST_F(StoreTest, ANullListOrRecordGivesWayToTheBackupAndIsReadAsEmptyOnlyWithoutOne) {
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    AddRecord(Player().S_EquipItemDatas, {.id = 1, .itemId = 1, .rarity = Rarity::epic, .level = 7});
+    AddRecord(Player().randomShopItem.shopItem, {.productShelfId = 1, .itemId = DataBase::COIN_ID});
+    Player().randomShopItem.shopItem.front()->randomShop_ItemDatas.spawnAmountsData.push_back({});
+    Player().startDash7DayCarnivalData.totalGetGemCount = 40;
+    Player().achieveStatistics.loginDays = 12;
+    SaveRank(7);
+    const PlayerSaveData good = Player();
+    PlayerSaveData newer = good;
+    newer.rank = 8;
+    ASSERT_EQ(good.S_StageDatas.size(), Tables().mSO_StageData.stageDatas.size());
+
+    const char* const places[] = {
+        "/S_EquipItemDatas",
+        "/S_StageDatas",
+        "/S_missionDatas",
+        "/S_missionRewardDatas",
+        "/startDash7DayCarnivalData",
+        "/achieveStatistics",
+        "/randomShopItem",
+        "/randomShopItem/shopItem",
+        "/randomShopItem/shopItem/0/randomShop_ItemDatas",
+        "/randomShopItem/shopItem/0/randomShop_ItemDatas/spawnAmountsData/0",
+        "/S_EquipItemDatas/1",
+        "/shopBuyChapterPack",
+    };
+    for (const bool inBoth : {false, true}) {
+        for (const char* place : places) {
+            SCOPED_TRACE(fmt::format("null at {} in {}", place, inBoth ? "both copies" : "the file"));
+            Quit();
+            SaveFile file(SavePath(), {settings.savePassword});
+            file.Write(SaveLoader::key_playerSaveData, ToRecordText(good));
+            file.CreateBackup();
+            file.Write(SaveLoader::key_playerSaveData, WithNullAt(newer, place));
+            if (inBoth) file.CreateBackup();
+            const size_t kept = FilesKeptAside().size();
+            warnings.clear();
+            Launch();
+
+            EXPECT_EQ(FilesKeptAside().size(), kept + 1) << "the copy that was not used";
+            if (!inBoth) {
+                EXPECT_EQ(ToRecordText(Player()), ToRecordText(good));
+                EXPECT_EQ(ToRecordText(Stored()), ToRecordText(good));
+                continue;
+            }
+            // Used, with the newer progress, and held in the stored form from now on.
+            EXPECT_EQ(Player().rank, 8);
+            EXPECT_EQ(ToRecordText(Stored()), ToRecordText(Player())) << "the empty list is saved";
+            const nlohmann::ordered_json stored = nlohmann::ordered_json::parse(ToRecordText(Stored()));
+            const std::string name = std::string(place).substr(1);
+            EXPECT_THAT(warnings, Contains(HasSubstr(name.substr(0, name.find('/')))));
+            if (!std::isdigit(static_cast<unsigned char>(name.back()))) {
+                EXPECT_FALSE(stored.at(nlohmann::ordered_json::json_pointer(place)).is_null());
+            }
+        }
+    }
+    // What each last resort holds where the null was.
+    const auto lastResortWith = [&](const char* place) {
+        Quit();
+        SaveFile file(SavePath(), {settings.savePassword});
+        file.Write(SaveLoader::key_playerSaveData, WithNullAt(newer, place));
+        file.CreateBackup();
+        Launch();
+        return Player();
+    };
+    EXPECT_TRUE(lastResortWith("/S_EquipItemDatas").S_EquipItemDatas.empty());
+    EXPECT_EQ(lastResortWith("/achieveStatistics").achieveStatistics.loginDays, 0);
+    EXPECT_EQ(lastResortWith("/startDash7DayCarnivalData").startDash7DayCarnivalData.totalGetGemCount, 0);
+    const PlayerSaveData withoutAPiece = lastResortWith("/S_EquipItemDatas/1");
+    ASSERT_EQ(withoutAPiece.S_EquipItemDatas.size(), 1u);
+    EXPECT_EQ(withoutAPiece.S_EquipItemDatas.front()->isEquiped, true) << "the starting weapon is kept";
+
+    // Lacking a list or a nested record, an older record is sound.
+    for (const char* name : {"S_EquipItemDatas", "achieveStatistics"}) {
+        SCOPED_TRACE(fmt::format("without {}", name));
+        Quit();
+        SaveFile file(SavePath(), {settings.savePassword});
+        file.Write(SaveLoader::key_playerSaveData, ToRecordText(good));
+        file.CreateBackup();
+        file.Write(SaveLoader::key_playerSaveData, WithMember(newer, name, std::nullopt));
+        const size_t kept = FilesKeptAside().size();
+        Launch();
+        EXPECT_EQ(Player().rank, 8);
+        EXPECT_EQ(FilesKeptAside().size(), kept);
     }
 }
 
@@ -932,8 +1041,9 @@ TEST_F(StoreTest, TheOlderFileStaysUntilItsRecordHasBeenWritten) {
     EXPECT_EQ(Stored().rank, 12);
 }
 
-// An older file that holds no save of ours, in a form that does not read or as a record without its list of items,
-// would put a player without items in place of the current save. It is left where it is, and the current save is used.
+// An older file that holds no save of ours, in a form that does not read, as a record without its list of items or as
+// one that holds null for a list or a nested record, would put a player without them in place of the current save. It
+// is left where it is, and the current save is used.
 TEST_F(StoreTest, AnUnreadableOlderFileIsLeftAlone) {
     SaveRank(5);
     PlayerSaveData older;
@@ -946,6 +1056,8 @@ TEST_F(StoreTest, AnUnreadableOlderFileIsLeftAlone) {
         {"{}", withRecord("{}")},
         {"items null", withRecord(WithMember(older, "S_ItemDatas", nullptr))},
         {"items a number", withRecord(WithMember(older, "S_ItemDatas", 5))},
+        {"equipment null", withRecord(WithMember(older, "S_EquipItemDatas", nullptr))},
+        {"statistics null", withRecord(WithMember(older, "achieveStatistics", nullptr))},
     };
     for (const auto& [what, write] : olderFiles) {
         SCOPED_TRACE(what);

@@ -16,7 +16,8 @@
 
 // Records to and from JSON: `ToJson(record)` and `FromJson<T>(json)`. Fields may be numbers, booleans, strings,
 // enumerations, records, and vectors, optionals or shared pointers of these; any other type specialises `JsonCodec`.
-// A missing key or a null keeps the field's default. Enumerations are written as numbers, and read from a number or,
+// A missing key or a null keeps the field's default; `TakeOutNullListsAndRecords` finds the nulls that stand for a list
+// or a record, which a writer of ours never leaves. Enumerations are written as numbers, and read from a number or,
 // when their members are listed, a name.
 
 namespace duskrun {
@@ -195,5 +196,74 @@ struct JsonCodec<T> {
         source.CheckKeys(names);
     }
 };
+
+/// Whether a type is kept as a JSON list or object: a list, or a record, held or shared.
+template <class T>
+struct IsListOrRecord : std::false_type {};
+template <class T>
+struct IsListOrRecord<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsListOrRecord<std::shared_ptr<T>> : IsListOrRecord<T> {};
+template <Record T>
+struct IsListOrRecord<T> : std::true_type {};
+
+/// Finds the nulls that stand where a type keeps a list or a record. Numbers, texts and enumerations hold none, and an
+/// empty optional is written as null.
+template <class T>
+struct NullsOfLists {
+    static void TakeOut(Json&, const std::string&, std::vector<std::string>&) {}
+};
+
+template <class T>
+struct NullsOfLists<std::vector<T>> {
+    static void TakeOut(Json& list, const std::string& at, std::vector<std::string>& taken) {
+        if (!list.is_array()) return;
+        for (size_t index = 0, stored = 0; index < list.size(); ++stored) {
+            const std::string element = at + "[" + std::to_string(stored) + "]";
+            if (list[index].is_null() && IsListOrRecord<T>::value) {
+                taken.push_back(element);
+                list.erase(index);
+            } else {
+                NullsOfLists<T>::TakeOut(list[index++], element, taken);
+            }
+        }
+    }
+};
+
+template <class T>
+struct NullsOfLists<std::shared_ptr<T>> : NullsOfLists<T> {};
+template <class T>
+struct NullsOfLists<std::optional<T>> : NullsOfLists<T> {};
+
+template <Record T>
+struct NullsOfLists<T> {
+    static void TakeOut(Json& object, const std::string& at, std::vector<std::string>& taken) {
+        if (!object.is_object()) return;
+        using Fields =
+            boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
+        boost::mp11::mp_for_each<Fields>([&](auto field) {
+            using Field = std::remove_cvref_t<decltype(std::declval<T&>().*field.pointer)>;
+            const std::string name = at.empty() ? field.name : at + "." + field.name;
+            const auto member = object.find(field.name);
+            if (member == object.end()) return;
+            if (member->is_null() && IsListOrRecord<Field>::value) {
+                taken.push_back(name);
+                object.erase(member);
+            } else {
+                NullsOfLists<Field>::TakeOut(*member, name, taken);
+            }
+        });
+    }
+};
+
+/// Takes each null out of the JSON of a `T` that stands where it keeps a list or a record, at any depth, and answers
+/// where each stood, such as `S_EquipItemDatas` or `randomShopItem.shopItem[0].spawnAmountsData[2]`. Read without it, a
+/// member keeps its default and a list lacks the element.
+template <class T>
+std::vector<std::string> TakeOutNullListsAndRecords(Json& json) {
+    std::vector<std::string> taken;
+    NullsOfLists<T>::TakeOut(json, "", taken);
+    return taken;
+}
 
 }  // namespace duskrun

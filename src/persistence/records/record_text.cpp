@@ -88,6 +88,12 @@ T FromRecordText(const std::string& text) {
     return FromJson<T>(Json::parse(text));
 }
 
+template <class T>
+T FromStoredJson(Json json, std::vector<std::string>& nulls) {
+    nulls = TakeOutNullListsAndRecords<T>(json);
+    return FromJson<T>(json);
+}
+
 template std::string ToRecordText(const PlayerSaveData&);
 template std::string ToRecordText(const StagePlayingData&);
 template std::string ToRecordText(const SettingData&);
@@ -96,6 +102,7 @@ template PlayerSaveData FromRecordText(const std::string&);
 template StagePlayingData FromRecordText(const std::string&);
 template SettingData FromRecordText(const std::string&);
 template CheckpointSet FromRecordText(const std::string&);
+template PlayerSaveData FromStoredJson(Json, std::vector<std::string>&);
 
 std::string CheckpointName(CheckpointEnum checkpoint) { return EnumName(checkpoint); }
 
