@@ -286,8 +286,13 @@ bool SaveLoader::MigrateOlderFile() {
     }
     if (!KeepCurrentFileAside()) return false;
     movedRecordMark_ = MarkOfMovedRecord(recordText);
-    Save(record);
-    CheckSelectedStage();
+    // Moved in, the record goes through the day check as one read from the save does, and in the same write as the
+    // move: what this launch pays is the day's, and the next launch on the same day finds the day done.
+    SaveTogether([&] {
+        Save(record);
+        CheckSelectedStage();
+        RunDayCheck();
+    });
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "drive/bot.h"
 #include "drive/run_setup.h"
 #include "engine/ui/image.h"
+#include "persistence/store/save_file.h"
+#include "services/clock/ntp_date.h"
 #include "services/sound/sound_switches.h"
 #include "support/home_test.h"
 #include "ui/widgets/ui_item_element.h"
@@ -146,6 +148,43 @@ TEST_F(HomeLoop, ResumingAtOnceKeepsTheDaysPassItemsForTheNextVisit) {
     RelaunchHome();
     driver->Until("ItemsObtained");
     EXPECT_GT(Gems(), gems);
+}
+
+// The launch that moves an older save in runs its day as any launch does: the day's pass items and login are paid
+// once, neither twice on the same day, when the moved record had not been paid its own day, nor never, when it had; and
+// the week that it passed is reset then.
+TEST_F(HomeLoop, TheLaunchThatMovesAnOlderSaveInPaysItsDayOnce) {
+    const auto launchAndCount = [&](TimeSpan timeAway) {
+        const int gems = Gems();
+        const int logins = Player().achieveStatistics.loginDays;
+        driver->Relaunch(timeAway);
+        UntilHome(*driver);
+        driver->Wait(1.5f);  // past the wait before the day's pass items
+        CloseItems();
+        return std::pair{Gems() - gems, Player().achieveStatistics.loginDays - logins};
+    };
+    Start();
+    const auto [passItems, loginDay] = launchAndCount(TimeSpan::FromDays(1));
+    ASSERT_GT(passItems, 0);
+    ASSERT_EQ(loginDay, 1);
+
+    for (const bool paidOnItsDay : {false, true}) {
+        SCOPED_TRACE(paidOnItsDay ? "its own day paid" : "its own day not paid");
+        Start();  // in a folder of its own, where no older save has been moved in yet
+        PlayerSaveData older = Player();
+        older.dayParameterInitializeDate = ToTickText(NtpDate::Now().AddDays(-7));  // a day and a week ago
+        older.isAlreadyObtainMonthlyPassItem = paidOnItsDay;
+        FindOrAddRecord(older.S_missionDatas, &S_MissionData::missionId, "week_DefeatBoss")->missionCount = 1;
+        SaveFile(driver->DataDir() / SaveLoader::path_playerData_old, {})
+            .Write(SaveLoader::key_playerSaveData, ToRecordText(older));
+
+        EXPECT_EQ(launchAndCount({}), std::pair(passItems, 1)) << "the move's launch";
+        EXPECT_EQ(FindRecord(Player().S_missionDatas, &S_MissionData::missionId, "week_DefeatBoss"), nullptr)
+            << "the week is reset";
+        ASSERT_FALSE(std::filesystem::exists(driver->DataDir() / SaveLoader::path_playerData_old));
+        EXPECT_EQ(launchAndCount({}), std::pair(0, 0)) << "again on the same day";
+        EXPECT_EQ(launchAndCount(TimeSpan::FromDays(1)), std::pair(passItems, 1)) << "the next day";
+    }
 }
 
 TEST_F(HomeLoop, TheHeaderEndsOnTheWalletWhenAPaymentOvertakesAGain) {

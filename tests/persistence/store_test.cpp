@@ -1027,6 +1027,50 @@ TEST_F(StoreTest, AnOlderFileThatOutlivesItsMoveIsDeletedAtTheNextLaunch) {
     }
 }
 
+// The launch that moves an older save in runs the day that the moved record missed, in the write that moves it. Killed
+// at any step of its writes and launched again, it ends as a calm move does: the record moved in, its day paid once.
+TEST_F(StoreTest, AMoveKilledAtAnyOfItsWritesPaysItsDayOnce) {
+    PlayerSaveData older = Player();
+    older.rank = 12;
+    older.achieveStatistics.loginDays = 3;
+    older.dayParameterInitializeDate = ToTickText(clock.Now().AddDays(-2));
+    const auto startWithTheOlderFile = [&] {
+        Quit();
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
+        Launch();
+        SaveRank(30);
+        SaveFile(OlderPath(), {}).Write(SaveLoader::key_playerSaveData, ToRecordText(older));
+    };
+    const auto expectMovedAndPaidOnce = [&] {
+        EXPECT_EQ(Player().rank, 12);
+        EXPECT_EQ(Player().achieveStatistics.loginDays, 4);
+        EXPECT_EQ(Stored().achieveStatistics.loginDays, 4);
+        EXPECT_FALSE(fs::exists(OlderPath()));
+        Launch();
+        EXPECT_EQ(Player().rank, 12);
+        EXPECT_EQ(Player().achieveStatistics.loginDays, 4) << "the day is paid already";
+    };
+
+    int steps = 0;
+    startWithTheOlderFile();
+    SaveFile::onWriteStep = [&](const fs::path&, WriteStep) { ++steps; };
+    Launch();
+    SaveFile::onWriteStep = nullptr;
+    ASSERT_GT(steps, 3);
+    {
+        SCOPED_TRACE("calm");
+        expectMovedAndPaidOnce();
+    }
+    for (int killedAt = 1; killedAt <= steps; ++killedAt) {
+        SCOPED_TRACE(fmt::format("killed at step {} of {}", killedAt, steps));
+        startWithTheOlderFile();
+        LaunchKilledAt([killedAt, step = 0](const fs::path&, WriteStep) mutable { return ++step == killedAt; });
+        Launch();
+        expectMovedAndPaidOnce();
+    }
+}
+
 TEST_F(StoreTest, TheOlderFileStaysUntilItsRecordHasBeenWritten) {
     WriteOlderFile(12);
     {
