@@ -44,6 +44,17 @@ float Supply(const StageData& stage, float from, float to) {
     return count * balance.enemyFrequencyScale * balance.enemyGenerateCountScale;
 }
 
+/// The indexes of the waves that bring enemies between two seconds of the stage timer, as a failure names them.
+std::string WavesBetween(const StageData& stage, float from, float to) {
+    std::vector<int> indexes;
+    float waveStart = 0;
+    for (const GenerateSettingNormal* wave : WavesOf(stage)) {
+        if (waveStart < to && wave->endTimer > from) indexes.push_back(wave->index);
+        waveStart = wave->endTimer;
+    }
+    return indexes.empty() ? "none" : fmt::format("{}", fmt::join(indexes, ", "));
+}
+
 bool Summons(int enemyId, const StageData& stage) {
     return std::ranges::any_of(Shipped().mSO_DB_Enemy.Get_AttackUnitAllDatas(enemyId, stage.stage),
                                [](auto* unit) { return unit->AType == AttackUnitData::AttackType::generateEnemy; });
@@ -110,7 +121,17 @@ TEST(SpawnContent, EveryFloorSuppliesItsKillsAndEndsWithOneBoss) {
             const auto end = static_cast<float>(floor->floorUpTime);
             const auto* mission = Shipped().mSO_InGameMissionData.GetInGameMissionData(floor->stage, floor->floor);
             ASSERT_TRUE(mission);
-            EXPECT_GT(Supply(*stage, start, start + mission->timeLimit), mission->requireCount * kSpareSupply);
+            const float limit = start + static_cast<float>(mission->timeLimit);
+            const float brought = Supply(*stage, start, limit);
+            EXPECT_GT(brought, mission->requireCount * kSpareSupply) << fmt::format(
+                "A floor's kill target must be within reach of its waves: within the time limit they must bring "
+                "a fifth more enemies than the target, so that a player who lets some go can still meet it. From "
+                "second {}, where the floor begins, to second {}, where the time limit of stage {}, floor {} in "
+                "InGameMissionData.csv ends, the waves of stage {}, index {} in GenerateSettingNormal.csv bring {:.0f} "
+                "enemies (at the enemyFrequencyScale and enemyGenerateCountScale of balance.json), and the kill target "
+                "there is {}, so they must bring more than {:.0f}.",
+                start, limit, mission->stage, mission->floor, stage->stage, WavesBetween(*stage, start, limit), brought,
+                mission->requireCount, mission->requireCount * kSpareSupply);
 
             std::vector<const Event*> events = EventsOf(*stage);
             std::erase_if(events, [&](auto* event) { return event->checkTime <= start || event->checkTime > end; });

@@ -1,9 +1,14 @@
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+
 #include "battle/creature_model.h"
 #include "battle/field/digable_rock.h"
 #include "battle/field/digable_rock_manager.h"
 #include "battle/hero/player_equip_rarity_skill_manager.h"
 #include "battle/items/item_controller.h"
 #include "battle/items/item_generator.h"
+#include "data/records/enum_names.h"
+#include "data/sheets/sheet_fields.h"
 #include "enemies/e_effect.h"
 #include "enemy_test.h"
 #include "engine/anim/clip_player.h"
@@ -14,6 +19,68 @@ namespace duskrun {
 namespace {
 
 using EnemyLife = EnemyTest;
+using EnemyType = EnemyData::EnemyType;
+
+/// Names cells of an enemy's row by the columns of EnemyData.csv: "hpRate 3, increaseHp 3".
+std::string Cells(const EnemyData& row, const std::vector<std::string_view>& columns) {
+    std::vector<std::string> cells;
+    for (const std::string_view column : columns) {
+        const std::size_t before = cells.size();
+        boost::mp11::mp_for_each<boost::describe::describe_members<EnemyData, boost::describe::mod_public>>(
+            [&](auto member) {
+                if (column != member.name) return;
+                const auto& value = row.*member.pointer;
+                if constexpr (std::is_enum_v<std::decay_t<decltype(value)>>) {
+                    cells.push_back(fmt::format("{} {}", column, EnumName(value)));
+                } else {
+                    cells.push_back(fmt::format("{} {}", column, value));
+                }
+            });
+        if (cells.size() == before) ADD_FAILURE() << "EnemyData.csv has no column " << column;
+    }
+    return fmt::format("{}", fmt::join(cells, ", "));
+}
+
+/// Says where a figure that a test expects of an enemy comes from, so that a designer who changed the tables knows
+/// which figure of the test follows the change: the enemy's row in EnemyData.csv with the cells that count, as they
+/// are now, and what else of the shipped tables counts.
+std::string Source(std::string_view figure, const E_controller& enemy, const std::vector<std::string_view>& columns,
+                   const std::vector<std::string>& others = {}) {
+    const EnemyData& row = *enemy.mSO_Enemy_this;
+    std::string from = fmt::format("its row in EnemyData.csv, index {} ({})", row.index, Cells(row, columns));
+    for (std::size_t i = 0; i < others.size(); ++i) from += (i + 1 < others.size() ? ", " : " and ") + others[i];
+    return fmt::format(
+        "What this test expects of {}'s {} is worked out from {}; the test and the code set the rest. When these were "
+        "changed on purpose, work the test's figure out again from them.",
+        row.name, figure, from);
+}
+
+/// The cells of EnemyData.csv that an enemy's health is worked out from, which depend on its type.
+std::vector<std::string_view> HealthColumns(const E_controller& enemy) {
+    switch (enemy.mSO_Enemy_this->EType) {
+        case EnemyType::Normal: return {"EType", "hpRate", "increaseHp", "timeGrowRateHP"};
+        case EnemyType::Elite: return {"EType", "hpRate", "increaseHp"};
+        case EnemyType::Boss: return {"EType", "increaseHp"};
+        case EnemyType::Wall: break;
+    }
+    return {"EType", "hpRate"};
+}
+
+std::string StageBaseHp() {
+    const StageData& stage = *GameWatcher::Inst->mStageData;
+    return fmt::format("the baseHp of stage {} in StageData.csv ({})", stage.stage, stage.baseHp);
+}
+
+/// A rate of the run's challenge level, as the rows of ChallengeLevel.csv hold it.
+std::string ChallengeRate(std::string_view column, float ChallengeLevelData::* rate) {
+    const ChallengeLevelData& level = *GameWatcher::Inst->mChallengeLevelData;
+    return fmt::format("the {} of stage {}, level {} in ChallengeLevel.csv ({})", column, level.stage,
+                       level.challengeLevel, level.*rate);
+}
+
+std::string Balance(std::string_view key, float value) {
+    return fmt::format("the {} of balance.json ({})", key, value);
+}
 
 TEST_F(EnemyLife, StrengthFollowsTheRowTheMinuteAndTheChallenge) {
     ChallengeLevelData challenge = *Watcher().mChallengeLevelData;
@@ -28,9 +95,11 @@ TEST_F(EnemyLife, StrengthFollowsTheRowTheMinuteAndTheChallenge) {
     } cases[] = {{kGloop, 180, 30, 20}, {kTusker, 6000, 75, 25}, {kKingGloop, 3000, 60, 20}};
     for (const auto& test : cases) {
         const E_controller& enemy = *Spawner().Spawn(test.enemyId, {30, 0});
-        EXPECT_EQ(enemy.mE_HP->Hp, test.hp);
-        EXPECT_EQ(enemy.mE_Attack->damage_col, test.touch);
-        EXPECT_EQ(enemy.mE_Attack->damage_base, test.bullet);
+        EXPECT_EQ(enemy.mE_HP->Hp, test.hp) << Source("health", enemy, HealthColumns(enemy), {StageBaseHp()});
+        EXPECT_EQ(enemy.mE_Attack->damage_col, test.touch)
+            << Source("touch damage", enemy, {"EType", "damage_col", "increaseDamage_col", "timeGrowRateDamage"});
+        EXPECT_EQ(enemy.mE_Attack->damage_base, test.bullet)
+            << Source("bullet damage", enemy, {"EType", "timeGrowRateDamage"});
     }
     Watcher().mChallengeLevelData = shipped;
 }
@@ -56,6 +125,8 @@ TEST_F(EnemyLife, HitsTakeTheHerosBonusesAndFlash) {
 
 TEST_F(EnemyLife, DiesOnceAfterItsKnockBackAndReturnsToThePool) {
     E_controller& enemy = Post(kGloop, {30, 0});
+    SCOPED_TRACE(
+        Source("knock-back, death and drop", enemy, {"speed_NB", "duration_NB", "dropItemIndex", "dropCount"}));
     EXPECT_TRUE(Hit(enemy, 1000, 2));
     EXPECT_FALSE(Hit(enemy, 1000));
     Spawner().GetBom_EnemyDeadCall();
@@ -124,13 +195,18 @@ TEST_F(EnemyLife, MovesAtItsRowsSpeedInItsOwnWay) {
     const E_controller& hopper = Spawn(kHopper, {0, 60});
     const E_controller& bat = Spawn(kBat, {0, -60});
     slowed.mE_HP->AddDebuff(IDamagable::DebuffType::SpeedDown, 0.5f);
+    const auto speed = [](const E_controller& enemy) {
+        return Source("speed", enemy, {"MType", "moveSpeed", "increaseMoveSpeed"},
+                      {ChallengeRate("speedUpRate", &ChallengeLevelData::speedUpRate),
+                       Balance("enemySpeedScale", DataBase::Inst->mSO_Balance.enemySpeedScale)});
+    };
     Wait(1.5f);
-    EXPECT_THAT(chaser.mE_Move->RB->Velocity(), IsNear(Vec2(-4, 0), 0.05));
-    EXPECT_THAT(slowed.mE_Move->RB->Velocity(), IsNear(Vec2(2, 0), 0.05));
-    EXPECT_THAT(hopper.mE_Move->RB->Velocity(), IsNear(Vec2(0, -7), 0.05));
-    EXPECT_THAT(bat.mE_Move->RB->Velocity(), IsNear(Vec2(0, 6), 0.05));
+    EXPECT_THAT(chaser.mE_Move->RB->Velocity(), IsNear(Vec2(-4, 0), 0.05)) << speed(chaser);
+    EXPECT_THAT(slowed.mE_Move->RB->Velocity(), IsNear(Vec2(2, 0), 0.05)) << speed(slowed);
+    EXPECT_THAT(hopper.mE_Move->RB->Velocity(), IsNear(Vec2(0, -7), 0.05)) << speed(hopper);
+    EXPECT_THAT(bat.mE_Move->RB->Velocity(), IsNear(Vec2(0, 6), 0.05)) << speed(bat);
     Wait(2.3f);
-    EXPECT_THAT(hopper.mE_Move->RB->Velocity(), IsNear(Vec2(0, -0.7f), 0.05));
+    EXPECT_THAT(hopper.mE_Move->RB->Velocity(), IsNear(Vec2(0, -0.7f), 0.05)) << speed(hopper);
     EXPECT_NE(bat.mE_Move->moveVector.x, 0);
     EXPECT_NEAR(AngleOf(bat.mE_Move->moveVector), 90, 30);
 }
@@ -241,31 +317,38 @@ TEST_F(EnemyLife, AModelWithoutAConnectorHasNoWindUpOrMuzzle) {
 TEST_F(EnemyLife, DigsThroughARockInItsWay) {
     DigableRockManager::Inst->AddRock(RockLayout::WallType::normal, {20, 0});
     const E_controller& enemy = Spawn(kGloop, {25, 0});
-    Until([&] { return Where(enemy).x < 18; });
-    EXPECT_TRUE(DigableRockManager::Inst->list.empty());
+    const std::string digging = Source("digging", enemy, {"digWallPow"});
+    driver->Until([&] { return Where(enemy).x < 18; }, "the enemy to dig through the rock. " + digging);
+    EXPECT_TRUE(DigableRockManager::Inst->list.empty()) << digging;
 }
 
 TEST_F(EnemyLife, StrikesTheRockItLeansOnOnceEachTimeItsDiggingHasCooled) {
     DigableRock& rock = DigableRockManager::Inst->AddRock(RockLayout::WallType::normal, {20, 0});
     constexpr int kSolid = 1000;
     rock.maxHealth = rock.currentHealth = kSolid;
-    Spawn(kGloop, {25, 0});
-    Until([&] { return rock.currentHealth < kSolid; });
+    const E_controller& enemy = Spawn(kGloop, {25, 0});
+    const std::string digging = Source("digging", enemy, {"digWallPow"});
+    driver->Until([&] { return rock.currentHealth < kSolid; }, "the enemy's first blow on the rock. " + digging);
     const int struck = rock.currentHealth;
     Wait(1);
     // A blow of its digging power every quarter of a second while it leans there, not one in each physics step.
-    EXPECT_NEAR(struck - rock.currentHealth, 4, 1);
+    EXPECT_NEAR(struck - rock.currentHealth, 4, 1) << digging;
 }
 
 TEST_F(EnemyLife, TheBombKillsCommonEnemiesInReachAndWoundsTheGreat) {
     Spawner().bossHpRate = 100;
     const E_controller &near = Post(kGloop, {39, 0}), &far = Post(kGloop, {-41, 0});
     const E_controller &elite = Post(kTusker, {0, 20}), &boss = Post(kKingGloop, {0, -20});
+    const auto health = [](const E_controller& enemy) {
+        return Source("health", enemy, HealthColumns(enemy),
+                      {StageBaseHp(), ChallengeRate("attackUpRate", &ChallengeLevelData::attackUpRate),
+                       Balance("enemyHealthScale", DataBase::Inst->mSO_Balance.enemyHealthScale)});
+    };
     Spawner().GetBom_EnemyDeadCall();
     EXPECT_FALSE(near.Get_isAlive());
     EXPECT_EQ(far.mE_HP->Hp, far.mE_HP->Hp_max);
-    EXPECT_EQ(elite.mE_HP->Hp, 400);
-    EXPECT_EQ(boss.mE_HP->Hp, 750);
+    EXPECT_EQ(elite.mE_HP->Hp, 400) << health(elite);
+    EXPECT_EQ(boss.mE_HP->Hp, 750) << health(boss);
 }
 
 }  // namespace
