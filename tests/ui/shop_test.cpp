@@ -1,5 +1,8 @@
+#include <nlohmann/json.hpp>
+
 #include "data/data_base.h"
 #include "engine/ui/localization.h"
+#include "persistence/store/save_file.h"
 #include "support/home_test.h"
 #include "ui/economy/shop/purchase_manager.h"
 #include "ui/economy/shop/shop_gacha_open.h"
@@ -100,6 +103,25 @@ TEST_F(ShopTest, TheFreeShelvesRunOutAndComeBackWhenTheDayTurnsInPlay) {
     OpenShop();
     EXPECT_EQ(driver->TextOf("Coins1/Plate/Price/Label"), "Free");
     EXPECT_EQ(Player().randomShopItem.GetBuyCount(1), 0);
+}
+
+// A damaged save that no sound copy replaces is read without the slots that it holds as null, so its lineup of the day
+// is short of a button. The shop draws a new one, as for an empty lineup, rather than leave a button without its slot.
+TEST_F(ShopTest, ALineupReadShortOfASlotIsDrawnAnew) {
+    OpenShop();
+    ASSERT_EQ(Player().randomShopItem.shopItem.size(), 6u);
+    ASSERT_TRUE(Player().isAlreadyInitShopItem);
+    SaveFile file(driver->DataDir() / SaveLoader::path_playerData, SaveLoader::Inst->SaveStoreSettings());
+    nlohmann::ordered_json record = nlohmann::ordered_json::parse(file.Read(SaveLoader::key_playerSaveData));
+    record["randomShopItem"]["shopItem"][2] = nullptr;
+    file.Write(SaveLoader::key_playerSaveData, record.dump());
+    file.CreateBackup();
+
+    driver->Relaunch();
+    UntilHome(*driver);
+    ASSERT_EQ(Player().randomShopItem.shopItem.size(), 5u) << "read without the slot, as no copy holds it";
+    OpenShop();
+    EXPECT_EQ(Player().randomShopItem.shopItem.size(), 6u);
 }
 
 TEST_F(ShopTest, InJapaneseFreePricesPackNamesAndItemNamesStandAsWritten) {

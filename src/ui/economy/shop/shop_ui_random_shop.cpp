@@ -45,14 +45,20 @@ void Shop_UI_RandomShop::FirstInit() {
     Log("firstinit");
     refreshTimeText->SetText(shop::TimeLeftText());
     const PlayerSaveData& player = SaveLoader::Inst->Player();
-    if (!player.isAlreadyInitShopItem || player.randomShopItem.shopItem.empty()) Restock();
+    // A lineup with fewer slots than the shop shows is drawn anew, as an empty one is. A damaged save that no sound
+    // copy replaced holds one when it held a slot as null, which is read as no slot at all.
+    if (!player.isAlreadyInitShopItem || std::ssize(player.randomShopItem.shopItem) < SlotsSold()) Restock();
     Refresh();
+}
+
+int Shop_UI_RandomShop::SlotsSold() const {
+    return std::min(numberOfTypesSold, static_cast<int>(randomShopItemButtons.size()));
 }
 
 void Shop_UI_RandomShop::Restock() {
     Log("firstinit2");
     RandomShopPurchaseItemData lineup;
-    const int slots = std::min(numberOfTypesSold, static_cast<int>(randomShopItemButtons.size()));
+    const int slots = SlotsSold();
     for (int slot = 1; slot <= slots; ++slot)
         lineup.shopItem.push_back(std::make_shared<RandomShopPurchaseItem>(DrawSlot(slot)));
     SaveLoader::Inst->Save_RandomShopItem(lineup);

@@ -44,6 +44,7 @@ public:
     static ShopPlaceOfSale GetShopPlaceOfSale(int slot);
 
 private:
+    int SlotsSold() const;
     void Restock();
 };
 
