@@ -1,3 +1,4 @@
+#include "engine/ui/pointer_dispatcher.h"
 #include "engine/ui/scroll_view.h"
 #include "equipment_fixture.h"
 #include "persistence/save_mission.h"
@@ -25,6 +26,12 @@ protected:
         TapOuterPart(driver->Find(part), driver->Find(control));
     }
     static Node& StarOf(UI_ItemElement& cell) { return *cell.starLevel->sizeObject; }
+    /// A point near the top of the open tab's icon, which rises above the footer, over the menu. Every tab's picture
+    /// leaves 6 to 15 of its 128 pixels clear above its ink, 8 to 20 units as the open tab's icon is drawn.
+    Vec2 AboveIcon(const std::string& tab) {
+        const Rect icon = RectTransform::Of(driver->Find(tab + "/Icon")).WorldRect();
+        return {icon.min.x + icon.Width() * 0.1f, icon.max.y - 4};
+    }
 };
 
 // Each part is tapped at its side away from the picture's middle, the way the picture shrinks under a finger: a quick
@@ -39,7 +46,7 @@ TEST_F(DrawnPartsTest, EveryPartOfTheStagePanelOpensTheStageListHoweverLongTheFi
         {"StagePicture/Hint", {0.5f, 0.08f}},
         {"StageName", {0.5f, 0.92f}},
         {"Best", {0.97f, 0.5f}},
-        {"StagePicture/Picture", {0.01f, 0.5f}},
+        {"StagePicture/Picture", {0.05f, 0.5f}},  // its ink's left edge, inside the panel's rectangle
     };
     for (const Case& test : cases) {
         for (const float rest : {0.0f, 0.3f}) {
@@ -134,6 +141,44 @@ TEST_F(DrawnPartsTest, TheStarsOfAPieceOpenItsDetailAndDragItsBag) {
     driver->Wait(0.5f);
     EXPECT_GT(bag.ScrollPosition(), before + 100);
     EXPECT_FALSE(driver->IsShown("EquipDetail"));
+}
+
+// The open tab's icon rises above the footer and grows, so that the clear top of its picture lies over the menu: there
+// the menu answers, a tap and a drag alike, and the tab only where the icon's ink shows.
+TEST_F(DrawnPartsTest, TheClearMarginAboveTheOpenTabsIconLeavesTheMenuBehindItToAnswer) {
+    Start({.clearedStages = 3});
+    DismissPopups(*driver);
+    for (const std::string tab : {"ShopTab", "EquipTab", "ChallengeTab", "TalentTab"}) {
+        Press(tab);
+        driver->Wait(0.6f);  // the icon has risen
+        EXPECT_NE(PointerDispatcher::PressTarget(AboveIcon(tab)), &driver->Find(tab)) << tab;
+    }
+
+    Press("ShopTab");
+    driver->Wait(0.6f);
+    const Vec2 margin = AboveIcon("ShopTab");
+    ScrollView& list = *driver->Find("ShopMenu/Shelves").GetComponent<ScrollView>();
+    const Rect pack = RectTransform::Of(driver->Find("Gems1")).WorldRect();
+    list.SetScrollPosition(list.ScrollPosition() + margin.y - pack.Center().y);
+    driver->Step(2);
+    ASSERT_TRUE(RectTransform::Of(driver->Find("Gems1")).WorldRect().Contains(margin));
+    const int gems = Gems();
+    driver->TapAt(margin);
+    driver->Wait(0.5f);
+    EXPECT_GT(Gems(), gems) << "a tap in the margin takes the pack of gems behind it";
+    CloseItems();
+
+    const float scrolled = list.ScrollPosition();
+    driver->Drag(margin, margin + Vec2(0, 400));
+    driver->Wait(0.5f);
+    EXPECT_GT(list.ScrollPosition(), scrolled + 100) << "a drag from the margin scrolls the shop";
+    EXPECT_FALSE(driver->IsShown("ItemsObtained"));
+
+    // Where the icon's ink shows, above the footer as on it, the tab answers.
+    const Rect icon = RectTransform::Of(driver->Find("ShopTab/Icon")).WorldRect();
+    for (const float y : {195.0f, icon.Center().y}) {
+        EXPECT_EQ(PointerDispatcher::PressTarget({icon.Center().x, y}), &driver->Find("ShopTab")) << y;
+    }
 }
 
 }  // namespace

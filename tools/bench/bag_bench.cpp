@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "drive/home_setup.h"
+#include "drive/scene_search.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_dispatcher.h"
 #include "engine/ui/scroll_view.h"
 #include "persistence/save_loader.h"
 #include "services/scene_names.h"
@@ -15,9 +18,12 @@ constexpr int kPieces = 500;
 /// The equipment menu of a player with a full bag. Each measurement includes the frame that follows, without drawing.
 class FullBag {
 public:
-    FullBag() {
+    explicit FullBag(std::function<void(PlayerSaveData&)> alsoEdit = {}) {
         SetPrintedLogLevel(LogLevel::Warning);
-        EnterHome(driver, {.edit = Fill});
+        EnterHome(driver, {.edit = [&](PlayerSaveData& player) {
+                      Fill(player);
+                      if (alsoEdit) alsoEdit(player);
+                  }});
         menu = FindObjectOfType<UI_EquipManager>(true);
     }
 
@@ -74,6 +80,25 @@ void MergeFullBag(benchmark::State& state) {
     }
 }
 BENCHMARK(MergeFullBag)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The hit test of one pointer event over the menu with a full bag, every piece with stars, on the star of the first
+/// cell, which stands out past the cell: on its ink (0), and in its transparent corner (1), where it reads the star's
+/// mask and goes on to what lies behind. `graphics` counts those shown, which it goes through from the top.
+void HitTestFullBag(benchmark::State& state) {
+    FullBag bag([](PlayerSaveData& player) {
+        for (const auto& piece : player.S_EquipItemDatas) piece->starLevel = 1 + piece->id % 3;
+    });
+    bag.Open();
+    bag.driver.Wait(1);
+    Node& star = bag.driver.Find("Cell0/Body/Stars/Star");
+    ScreenCentre(star);  // settles the layouts
+    const Rect rect = RectTransform::Of(star).WorldRect();
+    const Vec2 point = state.range(0) == 0 ? rect.Center() : rect.min + rect.Size() * 0.95f;
+    PointerDispatcher::HitTest(point);  // the star's mask is made at the first
+    state.counters["graphics"] = static_cast<double>(Canvas::ShownGraphics().size());
+    for (auto _ : state) benchmark::DoNotOptimize(PointerDispatcher::HitTest(point));
+}
+BENCHMARK(HitTestFullBag)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace duskrun

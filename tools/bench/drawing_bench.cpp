@@ -2,7 +2,10 @@
 
 #include "drive/crowd_picture.h"
 #include "engine/core/clock.h"
+#include "engine/core/files.h"
+#include "engine/core/paths.h"
 #include "engine/platform/engine.h"
+#include "engine/render/sprite_asset.h"
 
 namespace duskrun {
 namespace {
@@ -26,6 +29,18 @@ void DrawFrame(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine.Screenshot());
 }
 BENCHMARK(DrawFrame)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+/// What the first hit test on a picture adds, once: its mask, read from its SVG. The icon of a footer tab, and the
+/// game's largest picture, a stage's.
+void FirstMaskOfAPicture(benchmark::State& state) {
+    const std::string address = state.range(0) == 0 ? "icons/ui/shop" : "stages/stage_6";
+    const std::string svg = ReadFile(Paths::Content() / fmt::format("art/{}.svg", address));
+    for (auto _ : state) {
+        SpriteAsset asset = SpriteAsset::Parse(address, svg);
+        benchmark::DoNotOptimize(asset.Mask().ShowsAt({0.5f, 0.5f}));
+    }
+}
+BENCHMARK(FirstMaskOfAPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace duskrun

@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/atlas.h"
 #include "engine/render/font.h"
+#include "engine/render/nine_slice.h"
 #include "engine/render/sprite_asset.h"
 
 namespace duskrun {
@@ -60,15 +61,6 @@ AtlasRegion SolidWhite() {
     return entry.region;
 }
 
-/// Where the four cuts of a nine-slice fall along one axis: in the drawn rectangle, and in fractions of the picture.
-struct SliceCuts {
-    std::array<float, 4> position, fraction;
-
-    SliceCuts(float from, float to, float lowBorder, float highBorder, float pictureLength, float unitsPerPixel)
-        : position{from, from + lowBorder * unitsPerPixel, to - highBorder * unitsPerPixel, to},
-          fraction{0, lowBorder / pictureLength, 1 - highBorder / pictureLength, 1} {}
-};
-
 }  // namespace
 
 void DrawList::Begin(Vec2 pixelSize, Color background) {
@@ -105,14 +97,10 @@ void DrawList::AddSliced(Sprite sprite, const Rect& rect, Color tint, float unit
     if (border.IsEmpty()) return AddSprite(sprite, rect, tint);
     if (tint.a <= 0 || rect.IsEmpty()) return;
 
-    // Both axes shrink alike, so that round corners stay round.
-    const Vec2 borders(border.left + border.right, border.bottom + border.top);
-    for (int axis : {0, 1}) {
-        if (borders[axis] > 0) unitsPerPixel = std::min(unitsPerPixel, rect.Size()[axis] / borders[axis]);
-    }
-    const AtlasRegion region = Rasterised(sprite, sprite.Size() * unitsPerPixel, false);
-    const SliceCuts x(rect.min.x, rect.max.x, border.left, border.right, sprite.Size().x, unitsPerPixel);
-    const SliceCuts y(rect.min.y, rect.max.y, border.bottom, border.top, sprite.Size().y, unitsPerPixel);
+    const NineSlice slice(border, sprite.Size(), rect, unitsPerPixel);
+    const AtlasRegion region = Rasterised(sprite, sprite.Size() * slice.unitsPerPixel, false);
+    const NineSlice::Cuts& x = slice.x;
+    const NineSlice::Cuts& y = slice.y;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect cell{{x.position[column], y.position[row]}, {x.position[column + 1], y.position[row + 1]}};

@@ -50,5 +50,6 @@ Vec2 Sprite::Size() const { return OrBlank(asset_).size; }
 Vec2 Sprite::Pivot() const { return OrBlank(asset_).pivot; }
 SliceBorder Sprite::Border() const { return OrBlank(asset_).border; }
 Bitmap Sprite::Rasterise(float scale) const { return OrBlank(asset_).Rasterise(scale); }
+bool Sprite::ShowsAt(Vec2 fraction) const { return asset_ && asset_->Mask().ShowsAt(fraction); }
 
 }  // namespace duskrun

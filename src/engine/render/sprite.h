@@ -48,6 +48,10 @@ public:
 
     /// The picture in memory, at `scale` pixels for each of its own.
     Bitmap Rasterise(float scale) const;
+    /// Whether the picture is not fully transparent at a point given in fractions of it, from its bottom-left corner.
+    /// It reads a mask in memory, made the first time a picture is asked. The empty sprite and a missing picture show
+    /// nowhere.
+    bool ShowsAt(Vec2 fraction) const;
 
 private:
     friend class DrawList;

@@ -50,6 +50,11 @@ std::optional<std::array<float, N>> Numbers(std::string_view tag, std::string_vi
     return numbers;
 }
 
+/// The mask's longer side, in pixels: the picture's own, within these bounds. A small picture is often drawn larger
+/// than itself, and a large one needs no finer mask to tell its ink from its margin under a finger.
+constexpr float kSmallestMask = 64;
+constexpr float kLargestMask = 128;
+
 }  // namespace
 
 SpriteAsset SpriteAsset::Parse(std::string address, std::string svg) {
@@ -87,6 +92,14 @@ Bitmap SpriteAsset::Rasterise(float scale) const {
     Bitmap bitmap = Bitmap::Take(IMG_LoadSVG_RW(stream));
     SDL_RWclose(stream);
     return bitmap;
+}
+
+const AlphaMask& SpriteAsset::Mask() {
+    if (!mask) {
+        const float longest = std::max(size.x, size.y);
+        mask.emplace(longest > 0 ? Rasterise(std::clamp(longest, kSmallestMask, kLargestMask) / longest) : Bitmap());
+    }
+    return *mask;
 }
 
 }  // namespace duskrun

@@ -17,12 +17,13 @@ public:
     /// or above its own that hears presses, so that the control answers wherever it draws, as on a badge that stands
     /// out past the corner. Turn it off for a glow or rays that lie around a control rather than on it.
     bool answersForControl = true;
-    /// Grows the area that the pointer hits on every side.
+    /// Grows the rectangle of one that blocks the pointer on every side.
     float touchPadding = 0;
 
     /// Draws in the node's own space. `opacity` is that of the groups above.
     virtual void Draw(DrawList& list, float opacity) = 0;
-    /// Whether it puts anything at this point of its node's space: its rectangle, unless its kind knows better.
+    /// Whether it puts anything at this point of its node's space: its rectangle, unless its kind knows better (a
+    /// picture knows its transparent margin, a text its lines).
     virtual bool DrawsAt(Vec2 point) { return Box().LocalRect().Contains(point); }
 
     Graphic* AsGraphic() final { return this; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/nine_slice.h"
 
 namespace duskrun {
 namespace {
@@ -25,6 +26,15 @@ Vec2 EdgePoint(float turns) {
     return 0.5f + direction * (0.5f / std::max(std::abs(direction.x), std::abs(direction.y)));
 }
 
+/// Whether a radial fill of this amount, turning from the top, covers a point given in fractions of the picture.
+bool RadialFillCovers(Fill fill, float amount, Vec2 fraction) {
+    if (amount >= 1) return true;
+    const Vec2 fromMiddle = fraction - 0.5f;
+    float turns = std::atan2(fromMiddle.x, fromMiddle.y) / (2 * kPi);
+    if (turns < 0) turns += 1;
+    return fill == Fill::Clockwise ? turns <= amount : turns == 0 || turns >= 1 - amount;
+}
+
 }  // namespace
 
 void Image::Draw(DrawList& list, float opacity) {
@@ -41,6 +51,26 @@ void Image::Draw(DrawList& list, float opacity) {
     }
     list.SetBlend(Blend::Alpha);
     list.SetGrey(false);
+}
+
+bool Image::DrawsAt(Vec2 point) {
+    const Rect rect = PictureRect();
+    if (!(fillAmount > 0) || !rect.Contains(point)) return false;
+    const float amount = std::min(fillAmount, 1.0f);
+    const Vec2 fraction = (point - rect.min) / rect.Size();
+    if (fill == Fill::Clockwise || fill == Fill::CounterClockwise) {
+        return RadialFillCovers(fill, amount, fraction) && (!sprite || sprite.ShowsAt(fraction));
+    }
+
+    const Rect part = FilledPart(fill, amount);
+    const Rect shown{rect.min + rect.Size() * part.min, rect.min + rect.Size() * part.max};
+    if (!shown.Contains(point)) return false;
+    if (!sprite) return true;
+    if (mode == ImageMode::Tiled) return sprite.ShowsAt(glm::fract((point - shown.min) / (sprite.Size() * pixelScale)));
+    if (mode == ImageMode::Stretch && !sprite.Border().IsEmpty()) {
+        return sprite.ShowsAt(NineSlice(sprite.Border(), sprite.Size(), shown, pixelScale).FractionAt(point));
+    }
+    return sprite.ShowsAt(fraction);
 }
 
 Rect Image::PictureRect() {

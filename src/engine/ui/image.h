@@ -37,7 +37,9 @@ public:
     void SetNativeSize() { Box().Size(sprite.Size()); }
 
     void Draw(DrawList& list, float opacity) override;
-    bool DrawsAt(Vec2 point) override { return fillAmount > 0 && PictureRect().Contains(point); }
+    /// Where the picture shows, as it is laid out (stretched, nine-sliced, kept to its aspect, tiled or filled in
+    /// part), and not in its transparent margin; without a sprite, on the whole of its rectangle.
+    bool DrawsAt(Vec2 point) override;
 
 private:
     Rect PictureRect();

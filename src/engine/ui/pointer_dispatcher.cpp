@@ -25,8 +25,10 @@ bool IsInControl(const Node& node) {
     return false;
 }
 
-/// A graphic that blocks takes the pointer on its whole rectangle. One that lets it through still takes it for its
-/// control where it draws, so that a control answers on all of itself and lets what lies behind answer elsewhere.
+/// A graphic that blocks takes the pointer on its whole rectangle, widened by its `touchPadding`. One that lets it
+/// through still takes it for its control where it shows: a picture where its pixels are not fully transparent, a text
+/// on its lines. So a control answers on all of itself, and what lies behind answers elsewhere, in a picture's
+/// transparent margin too.
 bool Covers(const ShownGraphic& shown, Vec2 point) {
     const auto& [graphic, state] = shown;
     if (!state.blocksPointer || !state.clip.Contains(point) || state.toCanvas.Determinant() == 0) return false;
@@ -35,7 +37,8 @@ bool Covers(const ShownGraphic& shown, Vec2 point) {
     const Vec2 local = state.toCanvas.Inverse() * point;
     if (graphic->blocksPointer) return graphic->Box().LocalRect().Expanded(graphic->touchPadding).Contains(local);
     const bool shows = state.alpha * graphic->color.a > 0;
-    return shows && graphic->DrawsAt(local) && IsInControl(graphic->GetNode());
+    // A picture's mask is made the first time it is read, so only those of a control are read.
+    return shows && IsInControl(graphic->GetNode()) && graphic->DrawsAt(local);
 }
 
 const ShownGraphic* Topmost(const std::vector<ShownGraphic>& shown, Vec2 point) {

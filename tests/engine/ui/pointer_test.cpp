@@ -1,3 +1,7 @@
+#include <fstream>
+
+#include "drive/temporary_folder.h"
+#include "engine/core/paths.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/masks.h"
@@ -198,6 +202,206 @@ TEST_F(PointerTest, ADragFromTheDrawingOfACellScrollsItsListAndWhatTheViewCutsOf
     view.SetScrollPosition(0);
     EXPECT_EQ(ClickedAt(onBadge), "cell ");
     EXPECT_EQ(ClickedAt(kMiddle + Vec2(130, 315)), "back ") << "above the view";
+}
+
+/// Pictures of 64 pixels with a transparent margin, in an art folder of the test's own.
+class PictureTest : public PointerTest {
+protected:
+    PictureTest() {
+        Paths::SetContent(content_.Path());
+        std::filesystem::create_directory(content_.Path() / "art");
+        const auto write = [&](const char* name, std::string_view attributes, std::string_view shapes) {
+            std::ofstream(content_.Path() / "art" / fmt::format("{}.svg", name))
+                << fmt::format(R"(<svg width="64" height="64" {}>{}</svg>)", attributes, shapes);
+        };
+        write("hit_left", "", R"(<rect width="32" height="64" fill="#fff"/>)");
+        write("hit_low", "", R"(<rect y="32" width="64" height="32" fill="#fff"/>)");
+        write("hit_full", "", R"(<rect width="64" height="64" fill="#fff"/>)");
+        write("hit_edge", R"(data-slice="16 16 16 16")", R"(<rect width="16" height="64" fill="#fff"/>)");
+        // A frame 16 pixels wide, with nothing in its middle.
+        write("hit_frame", R"(data-slice="16 16 16 16")",
+              R"(<path d="M0 0H64V16H0Z M0 48H64V64H0Z M0 16H16V48H0Z M48 16H64V48H48Z" fill="#fff"/>)");
+    }
+    ~PictureTest() override { Paths::SetContent(gameContent_); }
+
+    /// A picture that lets the pointer through, `at` from its parent's middle.
+    static Image& AddPicture(Node& parent, const std::string& address, Vec2 at, Vec2 size) {
+        Image& picture = AddBox(parent, "picture").Size(size).At(at).Add<Image>(Sprite(address));
+        picture.blocksPointer = false;
+        return picture;
+    }
+
+private:
+    std::filesystem::path gameContent_ = Paths::Content();
+    TemporaryFolder content_;
+};
+
+// As the footer's raised tab stands over the list above it: the upper half of its icon is a transparent margin.
+TEST_F(PictureTest, ATapOrADragInAPicturesTransparentMarginReachesTheListBehindAndItsInkAnswersForItsControl) {
+    AddListener(canvas, "back", 1900);
+    ScrollView& view =
+        ScrollView::AddTo(AddBox(canvas, "View").Size(600, 600));  // from 300 below the middle to 300 above
+    view.content->Height(3000);
+    RectTransform::Of(AddListener(*view.content, "cell", 600).GetNode()).Anchor(Anchor::Top).At(0, -300);  // the view
+    PointerTrigger& tab = AddListener(canvas, "tab", 200);
+    RectTransform::Of(tab.GetNode()).At(0, -400);               // from 500 to 300 below the middle
+    AddPicture(tab.GetNode(), "hit_low", {0, 150}, Vec2(200));  // its ink from 350 to 250 below, its margin to 150
+
+    const Vec2 inMargin = kMiddle + Vec2(0, -200), onInk = kMiddle + Vec2(0, -280);
+    EXPECT_EQ(ClickedAt(inMargin), "cell ") << "the margin, over the list";
+    EXPECT_EQ(ClickedAt(onInk), "tab ") << "the ink, over the list";
+
+    Drag(inMargin, inMargin + Vec2(0, 300));
+    Up(inMargin + Vec2(0, 300));
+    EXPECT_GT(view.ScrollPosition(), 200) << "a drag from the margin";
+    std::string heard = TakeHeard();
+    EXPECT_EQ(heard.find("tab."), std::string::npos) << heard;
+    EXPECT_EQ(heard.find("cell.click"), std::string::npos) << heard;
+
+    view.SetScrollPosition(0);
+    Drag(onInk, onInk + Vec2(0, 300));
+    Up(onInk + Vec2(0, 300));
+    EXPECT_LT(view.ScrollPosition(), 1) << "a drag from the ink";
+    heard = TakeHeard();
+    EXPECT_NE(heard.find("tab.down"), std::string::npos) << heard;
+}
+
+// The picture lies in the middle of the screen, away from its control's own rectangle at the left: a point answers for
+// the control where the picture shows, as it is laid out, and for what lies behind elsewhere.
+TEST_F(PictureTest, APictureAnswersWhereItShowsHoweverItIsLaidOut) {
+    AddListener(canvas, "back", 1900);
+    struct Case {
+        const char* how;
+        const char* address;
+        Vec2 size;
+        std::function<void(Image&)> set;
+        std::vector<Vec2> ink, clear;  // from the middle
+    };
+    const auto none = [](Image&) {};
+    const Case cases[] = {
+        {"stretched", "hit_left", {400, 200}, none, {{-100, 0}, {-190, 90}}, {{100, 0}, {10, 0}, {210, 0}}},
+        {"kept to its aspect",
+         "hit_left",
+         {400, 200},
+         [](Image& picture) { picture.mode = ImageMode::KeepAspect; },
+         {{-50, 0}},
+         {{50, 0}, {-150, 0}}},
+        {"nine-sliced", "hit_frame", {400, 200}, none, {{-190, 0}, {0, 90}, {190, -90}}, {{-150, 0}, {0, 0}}},
+        {"nine-sliced with larger borders",
+         "hit_frame",
+         {400, 200},
+         [](Image& picture) { picture.pixelScale = 3; },
+         {{-160, 0}, {0, 60}},
+         {{-140, 0}, {0, 40}}},
+        {"nine-sliced with borders too large for it, which shrink",
+         "hit_edge",
+         {400, 200},
+         [](Image& picture) { picture.pixelScale = 10; },
+         {{-110, 0}},
+         {{-90, 0}}},
+        {"tiled",
+         "hit_left",
+         {256, 64},
+         [](Image& picture) { picture.mode = ImageMode::Tiled; },
+         {{-112, 0}, {-48, 0}, {80, 0}},
+         {{-80, 0}, {-16, 0}, {112, 0}}},
+        {"filled from the left to a quarter",
+         "hit_full",
+         {400, 200},
+         [](Image& picture) { picture.fillAmount = 0.25f; },
+         {{-150, 0}},
+         {{-50, 0}, {150, 0}}},
+        {"a nine-sliced bar filled to a half, which keeps both its ends",
+         "hit_frame",
+         {400, 200},
+         [](Image& picture) { picture.fillAmount = 0.5f; },
+         {{-8, 0}, {-190, 0}},
+         {{-100, 0}, {50, 0}}},
+        {"filled clockwise to a quarter",
+         "hit_full",
+         {200, 200},
+         [](Image& picture) {
+             picture.fill = Fill::Clockwise;
+             picture.fillAmount = 0.25f;
+         },
+         {{50, 50}},
+         {{-50, 50}, {50, -50}, {-50, -50}}},
+        {"filled counter-clockwise to a quarter",
+         "hit_full",
+         {200, 200},
+         [](Image& picture) {
+             picture.fill = Fill::CounterClockwise;
+             picture.fillAmount = 0.25f;
+         },
+         {{-50, 50}},
+         {{50, 50}, {50, -50}, {-50, -50}}},
+        {"not filled at all", "hit_full", {200, 200}, [](Image& picture) { picture.fillAmount = 0; }, {}, {{0, 0}}},
+        {"turned half round",
+         "hit_left",
+         {400, 200},
+         [](Image& picture) { picture.GetNode().SetLocalRotation(180); },
+         {{100, 0}},
+         {{-100, 0}}},
+        {"turned a quarter",
+         "hit_left",
+         {400, 200},
+         [](Image& picture) { picture.GetNode().SetLocalRotation(90); },
+         {{0, -90}},
+         {{0, 90}, {-150, 0}}},
+        {"scaled twice",
+         "hit_left",
+         {200, 100},
+         [](Image& picture) { picture.GetNode().SetLocalScale(2); },
+         {{-150, 0}},
+         {{150, 0}, {-250, 0}}},
+        {"greyed out",
+         "hit_left",
+         {400, 200},
+         [](Image& picture) { picture.greyedOut = true; },
+         {{-100, 0}},
+         {{100, 0}}},
+        {"half faded", "hit_left", {400, 200}, [](Image& picture) { picture.color.a = 0.5f; }, {{-100, 0}}, {{100, 0}}},
+        {"tinted to nothing", "hit_left", {400, 200}, [](Image& picture) { picture.color.a = 0; }, {}, {{-100, 0}}},
+        {"faded to nothing by its group",
+         "hit_left",
+         {400, 200},
+         [](Image& picture) { picture.GetNode().Add<CanvasGroup>().alpha = 0; },
+         {},
+         {{-100, 0}}},
+        {"cut off by a clip",
+         "hit_left",
+         {400, 200},
+         [](Image& picture) {
+             RectTransform& window = AddBox(*picture.GetNode().Parent(), "window").At(340, 0).Size(100, 200);
+             window.Add<RectClip>();  // from 150 to 50 left of the middle
+             picture.GetNode().SetParent(&window.GetNode());
+             RectTransform::Of(picture.GetNode()).At(100, 0);
+         },
+         {{-100, 0}},
+         {{-175, 0}, {100, 0}}},
+        {"without a sprite, a rectangle of its colour", "", {400, 200}, none, {{100, 0}, {-190, 90}}, {{210, 0}}},
+        {"blocking the pointer, on its whole rectangle and its padding",
+         "hit_left",
+         {400, 200},
+         [](Image& picture) {
+             picture.blocksPointer = true;
+             picture.touchPadding = 20;
+         },
+         {{100, 0}, {215, 0}},
+         {{225, 0}}},
+    };
+    for (const Case& test : cases) {
+        PointerTrigger& control = AddListener(canvas, "control", 100);
+        RectTransform::Of(control.GetNode()).At(-440, 0);
+        test.set(AddPicture(control.GetNode(), test.address, {440, 0}, test.size));
+        for (const Vec2& at : test.ink) {
+            EXPECT_EQ(ClickedAt(kMiddle + at), "control ") << test.how << fmt::format(", at ({}, {})", at.x, at.y);
+        }
+        for (const Vec2& at : test.clear) {
+            EXPECT_EQ(ClickedAt(kMiddle + at), "back ") << test.how << fmt::format(", at ({}, {})", at.x, at.y);
+        }
+        control.GetNode().SetActive(false);
+    }
 }
 
 TEST_F(PointerTest, ADisabledButtonKeepsThePressFromThePopupBehindIt) {
