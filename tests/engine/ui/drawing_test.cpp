@@ -176,9 +176,10 @@ private:
 // pixel for pixel, and nowhere else, however it is laid out.
 TEST_F(PictureHitTest, APictureIsHitWhereItIsDrawn) {
 #if defined(__has_feature) && __has_feature(address_sanitizer)
-    // Built with the sanitizers, the same vertices and the same pictures come out of the windowless screen's software
-    // renderer with soft edges drawn a few pixels further in, so the screen is no measure of the hit test there.
-    GTEST_SKIP() << "the screen is drawn otherwise under the sanitizers";
+    // Under the address sanitizer the windowless screen is drawn by the software renderer in place of OpenGL (the
+    // window says why), which draws the soft edges of the same vertices and texels a few pixels further in, so the
+    // screen is no measure of the hit test there.
+    GTEST_SKIP() << "the software renderer draws the screen under the address sanitizer";
 #endif
     struct Case {
         const char* how;
